@@ -1,0 +1,158 @@
+// The later pieces of the script engine in their first form: the match tokens
+// store their arguments, the font tokens record their fields, the continue
+// button is a flag with its caption, and the dormant tools' live routines do
+// nothing visible. The auction advance lives in auction_advance.cpp.
+#include "script/later_tokens.h"
+
+#include <cstring>
+
+#include "script/script_engine.h"
+#include "script/stepping.h"
+
+int auction_rows_visible = 10;
+int user_call_pending = 0;
+int bid_chosen_level = -1;
+int bid_chosen_call = -1;
+int typed_key_state = 0;
+
+char event_title[50] = "Untitled match";
+char event_segment[20] = "Untitled segment";
+int scoring_form = 0;
+int pairs_event = 0;
+int first_board = 1;
+int last_board = 64;
+int current_board = 0;
+int current_room = 0;
+char team_names[2][20] = {"Team 1", "Team 2"};
+int carry_overs[2];
+int team_totals[2];
+int match_header_seen = 0;
+int players_given = 0;
+int scoring_board_limit = -1;
+char board_result_line[52];
+char player_names[2][5][50];
+char match_results_text[12000];
+char match_mp_text[12000];
+char match_bn_text[12000];
+char match_pw_text[12000];
+char other_room_calls_text[12000];
+
+ScriptFont script_font_specs[5];
+int script_font_made[5];
+int script_font_heights[5];
+int script_font_index = -1;
+int continue_row = 26;
+int continue_letter = 0;
+int continue_button_shown = 0;
+char continue_caption[200];
+char title_settings_text[1300];
+
+namespace {
+void keep(char* to, std::size_t size, const char* from) {
+  std::strncpy(to, from, size - 1);
+  to[size - 1] = 0;
+}
+}  // namespace
+
+void char_input(int) {}
+void movie_keys(int) {}
+void start_editor_auction(int) {}
+
+void parse_vg(const char* argument) {
+  reset_match();
+  keep(event_title, sizeof event_title, argument);
+  match_header_seen = 1;
+}
+void parse_pn(const char* argument) {
+  players_given = argument[0] != 0;
+  keep(player_names[0][0], sizeof player_names[0][0], argument);
+}
+void parse_rs(const char* argument) { keep(match_results_text, sizeof match_results_text, argument); }
+void parse_mp(const char* argument) { keep(match_mp_text, sizeof match_mp_text, argument); }
+void parse_bn(const char* argument) { keep(match_bn_text, sizeof match_bn_text, argument); }
+void parse_pw(const char* argument) { keep(match_pw_text, sizeof match_pw_text, argument); }
+void read_other_room_auction(const char* argument) {
+  keep(other_room_calls_text, sizeof other_room_calls_text, argument);
+}
+void reset_match() {
+  keep(event_title, sizeof event_title, "Untitled match");
+  keep(event_segment, sizeof event_segment, "Untitled segment");
+  scoring_form = 0;
+  pairs_event = 0;
+  first_board = 1;
+  last_board = 64;
+  current_board = 0;
+  current_room = 0;
+  keep(team_names[0], sizeof team_names[0], "Team 1");
+  keep(team_names[1], sizeof team_names[1], "Team 2");
+  carry_overs[0] = carry_overs[1] = 0;
+  team_totals[0] = team_totals[1] = 0;
+  match_header_seen = 0;
+  scoring_board_limit = -1;
+  board_result_line[0] = 0;
+}
+void board_swing(int) {}
+void match_totals() {}
+void load_team_flags() {}
+void update_board_title() {}
+
+void reset_script_fonts() {
+  for (int n = 0; n < 5; ++n) {
+    script_font_specs[n] = ScriptFont{5, {0}, 5, 0, 0};
+    script_font_made[n] = 0;
+    script_font_heights[n] = 0;
+  }
+}
+void make_movie_font(int n) {
+  if (n < 0 || n > 4 || script_font_specs[n].face[0] == 0) return;
+  const int size = script_font_specs[n].size;
+  int h = 20;
+  if (size > 2) h = static_cast<int>(size / 3.0 * 20);
+  else if (size == 2) h = 17;
+  else if (size == 1) h = 14;
+  script_font_heights[n] = h;
+  script_font_made[n] = 1;
+}
+void set_script_font_field(int code, const char* argument) {
+  if (argument[0] < '0' || argument[0] > '4') return;
+  ScriptFont& font = script_font_specs[argument[0] - '0'];
+  const char* value = argument + 1;
+  const int digit = (value[0] >= '0' && value[0] <= '9') ? value[0] - '0' : 0;
+  switch (code) {
+    case tok_FH: font.size = digit; break;
+    case tok_FF: keep(font.face, sizeof font.face, value); break;
+    case tok_FB: font.weight = digit; break;
+    case tok_FI: font.italic = digit; break;
+    case tok_FU: font.underline = digit; break;
+    default: break;
+  }
+}
+void read_title_settings(const char* argument) {
+  keep(title_settings_text, sizeof title_settings_text, argument);
+}
+void place_continue_button() { continue_button_shown = 1; }
+void destroy_continue_button() {
+  continue_button_shown = 0;
+  continue_caption[0] = 0;
+}
+void show_continue_button(const char* caption) {
+  // One "&" marks the hot letter; any "&" of the caption itself is doubled so
+  // that it shows as written and makes no further shortcut.
+  std::size_t at = 0;
+  continue_caption[at++] = '&';
+  for (const char* p = caption; *p && at + 2 < sizeof continue_caption; ++p) {
+    if (*p == '&') continue_caption[at++] = '&';
+    continue_caption[at++] = *p;
+  }
+  continue_caption[at] = 0;
+  continue_button_shown = 1;
+}
+void continue_hot_letter(int ch) {
+  if (!continue_button_shown) return;
+  int up = (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
+  if (up == continue_letter) continue_movie();
+}
+
+void confirm_save_on_close() {}
+void clear_step_list() {}
+void enable_close_item() {}

@@ -1,0 +1,90 @@
+// Entry points of the script engine's later pieces that the interpreter and
+// other subsystems call: the auction advance, typed calls and movie keys; the
+// match record and team scoring; script fonts, page-title settings and the
+// continue button; and the two live routines of the dormant script tools.
+// Invariant: each routine does only what its piece does before that piece is
+// complete (the match tokens store their values; fonts are only recorded).
+#pragma once
+
+// ---- Auction advance, typed calls and cards, movie keys ----------------------
+extern int auction_rows_visible;
+extern int user_call_pending;
+extern int bid_chosen_level;
+extern int bid_chosen_call;
+extern int typed_key_state;
+// Applies the next call of call_list to the auction grid; ends the auction.
+void advance_auction();
+void char_input(int ch);
+void movie_keys(int vkey);
+void start_editor_auction(int keep_dealer);
+
+// ---- Match record and team scoring ------------------------------------------------
+constexpr int match_board_limit = 64;
+extern char event_title[50];
+extern char event_segment[20];
+extern int scoring_form;        // 0 IMPs, 1 board-a-match
+extern int pairs_event;
+extern int first_board;
+extern int last_board;
+extern int current_board;
+extern int current_room;        // 0 open, 1 closed
+extern char team_names[2][20];
+extern int carry_overs[2];
+extern int team_totals[2];
+extern int match_header_seen;
+extern int players_given;
+extern int scoring_board_limit; // -1 none
+extern char board_result_line[52];
+extern char player_names[2][5][50];
+// Raw texts of the match tokens as last read (until the record is parsed).
+extern char match_results_text[12000];
+extern char match_mp_text[12000];
+extern char match_bn_text[12000];
+extern char match_pw_text[12000];
+extern char other_room_calls_text[12000];
+void parse_vg(const char* argument);
+void parse_pn(const char* argument);
+void parse_rs(const char* argument);
+void parse_mp(const char* argument);
+void parse_bn(const char* argument);
+void parse_pw(const char* argument);
+void read_other_room_auction(const char* argument);  // OB
+void reset_match();
+void board_swing(int index);
+void match_totals();
+void load_team_flags();
+void update_board_title();
+
+// ---- Script fonts, page-title settings and the continue button ------------------------
+struct ScriptFont {
+  int size;        // digit, default 5
+  char face[20];   // default empty
+  int weight;      // hundreds, default 5
+  int italic;
+  int underline;
+};
+extern ScriptFont script_font_specs[5];
+extern int script_font_made[5];      // 1 once FM made font n
+extern int script_font_heights[5];
+extern int script_font_index;        // -1 none
+extern int continue_row;             // 26ths of the drawing height; 26 bottom
+extern int continue_letter;
+extern int continue_button_shown;    // the continue button exists
+extern char continue_caption[200];   // "&" + the AQ argument (further "&" doubled)
+extern char title_settings_text[1300];  // P1 fields as read
+void make_movie_font(int n);
+void reset_script_fonts();
+void set_script_font_field(int code, const char* argument);  // FH FF FB FI FU
+void read_title_settings(const char* argument);               // P1
+void place_continue_button();
+void destroy_continue_button();
+void show_continue_button(const char* caption);
+// Runs the script on from its last stop.
+void continue_movie();
+void continue_hot_letter(int ch);
+
+// ---- Live routines of the dormant script tools -----------------------------------------
+void confirm_save_on_close();
+// The step list is never filled: clearing it does nothing.
+void clear_step_list();
+void enable_close_item();
