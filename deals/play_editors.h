@@ -1,0 +1,41 @@
+// Authoring tools and hooks of declarer play that nothing in the running
+// program reaches: the rules editor, the play-tree editor, the end-of-trick
+// dialog for play without a table window, return to lesson, and empty hooks.
+// Invariant: no control, key, token or message opens an editor; opening a
+// deal file never does (open_command 1086 is never set).
+#pragma once
+
+#include "deals/deal_model.h"
+
+// Command of the open that would start the editors; nothing sets 1086.
+extern int open_command;
+
+// Rules editor "Rules".
+void open_rules_editor();
+int rules_editor_proc(int message, int item, int code);
+void rules_editor_command(int item);
+// The text of rule r ("If ..." / "AND ..." lines, one per condition, each
+// ended by '\n') into out (size bytes); returns the text's length.
+int show_rule_text(int rule, char* out, int size);
+// Play-tree editor "LRT".
+void open_tree_editor();
+void refresh_tree_editor();
+int tree_editor_proc(int message, int item, int code);
+void tree_editor_command(int item);
+// The tree editor's view of a node: card, who, level, trick, position, type.
+int describe_tree_node(const PlayNode* node, char* out, int size);
+// "TrickEnd" dialog: handles no message.
+int trick_end_proc(int message, int item, int code);
+// Command 1108 (no control sends it).
+void return_to_lesson();
+
+// Empty hooks.
+void after_card_hook();
+void after_result_hook();
+void selection_hook();
+void annotation_hook();
+void autoplay_after_pause_hook();
+void startup_deal_hook();
+void play_sound_hook();
+void name_file_stub();
+int open_kind_stub();
