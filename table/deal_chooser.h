@@ -1,0 +1,33 @@
+// The selection-screen set-up run each time the contents are shown, and the
+// deal chooser (selection_screen 2) with its levels, sort buttons and user-ID
+// box, which only the deal-chooser command would open and nothing sends.
+//
+// Invariant: the common set-up leaves no link hover, no continue button (unless
+// the alternative first file is still showing), no hotspot, no forced view and
+// the step and view buttons disabled; the user code taken from the box is at
+// most three letters or digits.
+#pragma once
+
+#include "platform/window.h"
+
+extern int skill_level;   // deal level 1-5 of the chooser, default 3
+extern int deal_index;    // deal of the level last chosen
+extern int deal_sort;     // 0 by name, 1 by type, 2 by result
+
+// The user-ID edit box of the deal chooser; null unless the chooser shows.
+extern platform::WindowHandle user_id_box;
+constexpr int user_id_box_x = 10;
+constexpr int user_id_box_y = 314;           // 152 lower in the large layout
+constexpr int user_id_box_width = 70;
+constexpr int user_id_box_height = 33;
+
+// The set-up of a selection screen; show_contents runs it every time.
+void enter_deal_chooser();
+
+// Opens the table window on the deal chooser (command 1097 only).
+void switch_to_play_window();
+// Plays deal number `deal` of the current level from the chooser.
+void start_deal_number(int deal);
+// Takes the user ID from the box (letters and digits only, at most three) into
+// user_code and destroys the box. Harmless without a box.
+void close_user_id_box();
