@@ -40,8 +40,9 @@ std::optional<std::vector<std::string>> split_name(std::string_view name);
 std::optional<std::filesystem::path> resolve_under(const std::filesystem::path& base, std::string_view name);
 // The same for a folder.
 std::optional<std::filesystem::path> resolve_folder_under(const std::filesystem::path& base, std::string_view name);
-// The file to read for a name: user data folder first, then program folder.
-std::optional<std::filesystem::path> resolve_for_reading(std::string_view name);
+// The path of the file to read for a name: user data folder first, then
+// program folder; empty when missing or refused.
+std::string resolve_for_reading(const std::string& name);
 // The path a write of `name` goes to inside the user data folder: existing
 // components are matched without regard to case, missing ones are taken as
 // written (folders are created). Nothing when the name is refused.

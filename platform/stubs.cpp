@@ -172,7 +172,6 @@ Canvas& PrintJob::canvas() { static Canvas c; return c; }
 void PrintJob::end_page() {}
 void PrintJob::end_document() {}
 std::unique_ptr<PrintJob> choose_printer(WindowHandle) { return nullptr; }
-void beep() {}
 
 bool play_sound(std::string_view) { return false; }
 void stop_sound() {}
@@ -205,7 +204,6 @@ std::optional<std::filesystem::path> resolve_under(const std::filesystem::path&,
 std::optional<std::filesystem::path> resolve_folder_under(const std::filesystem::path&, std::string_view) {
   return std::nullopt;
 }
-std::optional<std::filesystem::path> resolve_for_reading(std::string_view) { return std::nullopt; }
 std::optional<std::filesystem::path> resolve_for_writing(std::string_view) { return std::nullopt; }
 bool path_inside(const std::filesystem::path&, const std::filesystem::path&) { return false; }
 bool file_exists(std::string_view) { return false; }
