@@ -57,10 +57,11 @@ extern int startup_contents;   // 1 while start-up still has to show the content
 // marks it open.
 void new_book();
 
-// Reads a book file's fields after its type byte 222. The FILE form reads the
-// rest of the open stream; the byte form reads the given bytes (which start
-// after the type byte). Reading stops cleanly at the end of the data.
-void read_book_file(std::FILE* stream);
+// Reads a book file's fields after its type byte 222 from the shared content
+// stream (the opener has read the type byte). The byte form opens the given
+// bytes, which start after the type byte, as that stream. Reading stops
+// cleanly at the end of the data.
+void read_book_file();
 void read_book_file(const unsigned char* data, std::size_t size);
 
 // Appends one chapter entry as the BK token gives it (title cut to 59, file

@@ -3,6 +3,8 @@
 // nothing.
 #include "lessons/link_follower.h"
 
+char pending_link_text[40];
+
 namespace {
 char resolved_path[100];
 }

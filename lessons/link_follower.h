@@ -9,3 +9,7 @@ char* resolve_link_path(int id);
 // Follows link id: 0 after a clip or shell request, 1 otherwise. A missing
 // file only beeps.
 int follow_link(int id);
+
+// The name of the link that left the chapter for a declarer-play deal (the
+// return point of the back-to-lesson command); empty none.
+extern char pending_link_text[40];
