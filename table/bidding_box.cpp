@@ -1,0 +1,7 @@
+// The bidding box: not drawn yet.
+#include "table/bidding_box.h"
+
+int bidding_box_shown = 0;
+int entry_mode = 0;
+
+void draw_bidding_box(platform::Canvas&, const platform::Rect&, int) {}

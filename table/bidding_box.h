@@ -1,0 +1,11 @@
+// The auction display cells and the bidding box: for now only the state the
+// painter reads and an empty drawing step.
+#pragma once
+
+#include "platform/canvas.h"
+
+extern int bidding_box_shown;  // 0/1
+extern int entry_mode;         // above 0 while calls and cards are entered (nothing sets it)
+
+// Draws the bidding box over the area (in_panel 1: inside the question panel).
+void draw_bidding_box(platform::Canvas& dc, const platform::Rect& area, int in_panel);

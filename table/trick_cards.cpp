@@ -1,0 +1,4 @@
+// Trick cards (being built).
+#include "table/trick_cards.h"
+
+void draw_trick_text(platform::Canvas&, int, platform::WindowHandle) {}

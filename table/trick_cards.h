@@ -1,0 +1,8 @@
+// The cards of a trick on the table: the current trick at its trick
+// positions (past 0), or a hovered quitted trick in its box (past 1).
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/window.h"
+
+void draw_trick_text(platform::Canvas& dc, int past, platform::WindowHandle window);
