@@ -1,0 +1,163 @@
+// Random endings and the libdds oracle for the trick search tests and benchmark.
+#include "search_oracle.h"
+
+#include <dds/dll.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "deals/declarer_play.h"
+
+namespace {
+
+// Our seats 1 South, 2 West, 3 North, 4 East; the solver's 0 North, 1 East,
+// 2 South, 3 West. Our suits 1-4 are spades to clubs, as the solver's 0-3.
+int solver_hand(int seat) {
+  static const int map[5] = {-1, 2, 3, 0, 1};
+  return map[seat];
+}
+
+deal solver_deal(const Ending& e) {
+  deal dl{};
+  dl.trump = (trump >= 1 && trump <= 4) ? trump - 1 : 4;
+  dl.first = solver_hand(e.leader);
+  for (int i = 0; i < 3; ++i) dl.currentTrickSuit[i] = dl.currentTrickRank[i] = 0;
+  for (int i = 0; i < e.played_in_trick; ++i) {
+    const TrickPlay& r = trick_table[e.start_trick][i + 1];
+    dl.currentTrickSuit[i] = r.suit - 1;
+    dl.currentTrickRank[i] = r.rank;
+  }
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int rank = 2; rank <= 14; ++rank) {
+      int owner = card_owner[suit][rank];
+      if (owner >= 1 && owner <= 4) dl.remainCards[solver_hand(owner)][suit - 1] |= 1u << rank;
+    }
+  }
+  return dl;
+}
+
+futureTricks solve(const Ending& e, int solutions) {
+  static bool initialised = false;
+  if (!initialised) {
+    SetMaxThreads(1);
+    initialised = true;
+  }
+  futureTricks fut{};
+  int rc = SolveBoard(solver_deal(e), -1, solutions, 1, &fut, 0);
+  if (rc != RETURN_NO_FAULT) throw std::runtime_error("SolveBoard failed: " + std::to_string(rc));
+  return fut;
+}
+
+bool north_south(int seat) { return seat == 1 || seat == 3; }
+
+}  // namespace
+
+Ending make_random_ending(std::mt19937& rng, int k, int q, bool need_one_more) {
+  for (int s = 1; s <= 4; ++s)
+    for (int r = 0; r < 15; ++r) card_owner[s][r] = 0;
+  for (auto& trick : trick_table)
+    for (auto& rec : trick) rec = TrickPlay{};
+  for (int t = 0; t < 15; ++t) led_suit[t] = trick_leader[t] = trick_winner[t] = 0;
+
+  std::vector<int> deck;
+  for (int s = 1; s <= 4; ++s)
+    for (int r = 2; r <= 14; ++r) deck.push_back(s * 20 + r);
+  std::shuffle(deck.begin(), deck.end(), rng);
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int i = 0; i < k; ++i) {
+      int c = deck[(seat - 1) * k + i];
+      card_owner[c / 20][c % 20] = seat;
+    }
+  trump = std::uniform_int_distribution<int>(0, 4)(rng);
+  count_suit_lengths(1, 4, 1, 4);
+
+  Ending e{};
+  e.cards_left = k;
+  e.played_in_trick = q;
+  e.leader = std::uniform_int_distribution<int>(1, 4)(rng);
+  // A defender is on lead after a trick only when the defence won it; a trick
+  // just won by North-South would be their "one more".
+  if (need_one_more && q == 0 && (e.leader == 1 || e.leader == 3)) e.leader += 1;
+  int t = 14 - k;
+  if (q == 0) {
+    int before = std::uniform_int_distribution<int>(need_one_more ? 6 : std::max(0, 5 - k), 12 - k)(rng);
+    // The previous trick's last record: the leader won it.
+    TrickPlay& last = trick_table[t - 1][4];
+    last.player = e.leader;
+    last.suit = 1;
+    last.rank = 1;  // no real card: it never takes over from itself
+    last.winner_player = e.leader;
+    last.winner_suit = 1;
+    last.winner_rank = 1;
+    last.declarer_tricks = before;
+    trick_winner[t - 1] = e.leader;
+    e.start_trick = t - 1;
+    e.start_position = 4;
+    e.ns_tricks_before = before + (north_south(e.leader) ? 1 : 0);
+    e.mover = e.leader;
+  } else {
+    int d = std::uniform_int_distribution<int>(need_one_more ? 6 : std::max(0, 6 - k), 13 - k)(rng);
+    int seat = e.leader;
+    int trump_suit = (trump >= 1 && trump <= 4) ? trump : 0;
+    for (int p = 1; p <= q; ++p) {
+      // A random legal card of the seat.
+      std::vector<int> cards, follow;
+      for (int s = 1; s <= 4; ++s)
+        for (int r = 2; r <= 14; ++r)
+          if (card_owner[s][r] == seat) {
+            cards.push_back(s * 20 + r);
+            if (p > 1 && s == led_suit[t]) follow.push_back(s * 20 + r);
+          }
+      const std::vector<int>& from = follow.empty() ? cards : follow;
+      int c = from[std::uniform_int_distribution<int>(0, static_cast<int>(from.size()) - 1)(rng)];
+      TrickPlay& rec = trick_table[t][p];
+      rec.player = seat;
+      rec.suit = c / 20;
+      rec.rank = c % 20;
+      rec.declarer_tricks = d;
+      if (p == 1) {
+        led_suit[t] = rec.suit;
+        trick_leader[t] = seat;
+        rec.winner_player = seat;
+        rec.winner_suit = rec.suit;
+        rec.winner_rank = rec.rank;
+      } else {
+        const TrickPlay& prev = trick_table[t][p - 1];
+        bool takes = (rec.suit == prev.winner_suit && rec.rank > prev.winner_rank) ||
+                     (trump_suit != 0 && rec.suit == trump_suit && prev.winner_suit != trump_suit);
+        rec.winner_player = takes ? seat : prev.winner_player;
+        rec.winner_suit = takes ? rec.suit : prev.winner_suit;
+        rec.winner_rank = takes ? rec.rank : prev.winner_rank;
+      }
+      card_owner[rec.suit][rec.rank] = -seat;
+      seat = seat >= 4 ? 1 : seat + 1;
+    }
+    count_suit_lengths(1, 4, 1, 4);
+    e.start_trick = t;
+    e.start_position = q;
+    e.ns_tricks_before = d;
+    e.mover = seat;
+  }
+  int extra = std::uniform_int_distribution<int>(0, k + 1)(rng);
+  tricks_needed = std::clamp(e.ns_tricks_before + extra, 7, 13);
+  if (need_one_more) tricks_needed = e.ns_tricks_before + 1;
+  current_trick = t;
+  trick_position = q + 1;
+  return e;
+}
+
+int oracle_ns_future_tricks(const Ending& e) {
+  futureTricks fut = solve(e, 1);
+  return north_south(e.mover) ? fut.score[0] : e.cards_left - fut.score[0];
+}
+
+int oracle_ns_tricks_after(const Ending& e, int suit, int rank) {
+  futureTricks fut = solve(e, 3);
+  for (int i = 0; i < fut.cards; ++i) {
+    bool same = fut.suit[i] == suit - 1 && (fut.rank[i] == rank || (fut.equals[i] & (1 << rank)) != 0);
+    if (same) return north_south(e.mover) ? fut.score[i] : e.cards_left - fut.score[i];
+  }
+  throw std::runtime_error("card not among the solver's moves");
+}
