@@ -14,7 +14,7 @@ using namespace content_check;
 
 namespace {
 
-const std::filesystem::path kBook = std::filesystem::path(SELVARIN_FIXTURES) / ".." / ".." / "content" / "hands" / "BASIC";
+const std::filesystem::path kBook = std::filesystem::path(SELVARIN_SOURCE_CONTENT) / "hands" / "BASIC";
 
 struct Token {
   std::string name, arg;
