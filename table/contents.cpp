@@ -1,5 +1,23 @@
-// The table of contents screen (see contents.h).
+// The table of contents screen (see contents.h): one layout routine serves the
+// counting pass, the drawing pass and, through the geometry it records, the
+// hit test, so the three always agree.
 #include "table/contents.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "lessons/book.h"
+#include "platform/canvas.h"
+#include "platform/text_encoding.h"
+#include "shell/languages.h"
+#include "shell/pending_tableinput.h"
+#include "shell/settings_files.h"
+#include "table/deal_chooser.h"
+#include "table/play_window.h"
+#include "table/table_fonts.h"
+#include "table/table_input.h"
 
 int selection_screen = 0;
 ListPage list_pages[contents_max_pages + 1];
@@ -10,8 +28,333 @@ int contents_style[contents_style_fields];
 char contents_style_face[32];
 int contents_style_on = 0;
 
-void set_contents_style(const int*, const char*) {}
-void clear_contents_style() { contents_style_on = 0; }
-void paint_selection_screen(platform::Canvas&) {}
-void turn_contents_to_current_chapter() {}
-platform::Rect contents_list_area() { return {}; }
+namespace {
+
+using platform::Canvas;
+using platform::Colour;
+using platform::Rect;
+using platform::rgb;
+
+constexpr Colour contents_cyan = rgb(0, 255, 255);
+constexpr Colour black = rgb(0, 0, 0);
+constexpr Colour white = rgb(255, 255, 255);
+constexpr Colour current_grey = rgb(191, 191, 191);
+
+bool turn_to_current = false;
+platform::Font style_font;
+
+int clamp(int value, int low, int high) { return std::max(low, std::min(high, value)); }
+
+Colour style_colour(int first_field) {
+  return rgb(contents_style[first_field], contents_style[first_field + 1], contents_style[first_field + 2]);
+}
+
+const platform::Font& list_text_font() {
+  if (contents_style_on == 1 && style_font.valid()) return style_font;
+  return large_layout == 1 ? list_font : trick_text_font;
+}
+
+// The list's frame for a drawing area of width w and height h.
+struct ListFrame {
+  int left;
+  int top;
+  int right;
+  int bottom;
+  int row_height;  // the row itself
+  int pitch;       // row plus the style's extra space
+  int rows;
+};
+
+ListFrame list_frame(int w, int h) {
+  ListFrame f{};
+  f.rows = selection_screen == 2 ? 18 : contents_rows_per_column;
+  f.row_height = font_sizes[2] + (large_layout == 1 ? 6 : 1);
+  f.pitch = f.row_height;
+  f.bottom = h - 21;
+  if (selection_screen == 2) f.bottom -= font_sizes[2] + 3;
+  f.top = f.bottom - f.rows * f.pitch;
+  f.left = 20;
+  f.right = w - 20;
+  if (contents_style_on == 1) {
+    f.left = contents_style[0] + (large_layout == 1 ? 112 : 0);
+    f.top = contents_style[1] + (large_layout == 1 ? 84 : 0);
+    f.row_height = contents_style[2];
+    f.pitch = contents_style[2] + contents_style[3];
+    f.bottom = f.top + f.rows * f.pitch;
+  }
+  return f;
+}
+
+int title_width(const Canvas& dc, int entry) {
+  return dc.text_extent(std::string_view(chapter_titles[entry], std::strlen(chapter_titles[entry]))).width;
+}
+
+// Lays out one page from `first`: its columns into `geometry`; returns the
+// entry after the page. Every page takes at least one column, so the count
+// always moves on, whatever the width of a title.
+int layout_page(const Canvas& dc, const ListFrame& f, int first, DealListGeometry& geometry) {
+  geometry.rows_per_column = f.rows;
+  geometry.left = f.left;
+  geometry.top = f.top;
+  geometry.right = f.right;
+  geometry.bottom = f.bottom;
+  geometry.row_height = f.pitch;
+  geometry.column_count = 0;
+  int extra = selection_screen == 2 ? 30 : 0;  // room for the result marks
+  int entry = first;
+  int x = f.left + 10;
+  while (entry < chapter_count && geometry.column_count < contents_max_columns) {
+    int count = std::min(f.rows, chapter_count - entry);
+    int width = 0;
+    for (int i = entry; i < entry + count; ++i) width = std::max(width, title_width(dc, i));
+    width += 10 + extra;
+    if (chapter_count <= f.rows) x = std::max((dc.width() - width) / 2, f.left + 10);
+    bool too_wide = x + width > f.right && contents_style_on != 1;
+    if (too_wide && geometry.column_count > 0) break;
+    DealListColumn& column = geometry.columns[geometry.column_count++];
+    column.left = x;
+    column.right = too_wide ? std::max(x + 1, f.right) : x + width;
+    column.first_entry = entry;
+    column.entries = count;
+    entry += count;
+    x = column.right + 10;
+  }
+  return entry;
+}
+
+void count_pages(const Canvas& dc, const ListFrame& f) {
+  DealListGeometry scratch{};
+  int page = 0;
+  int entry = 0;
+  list_pages[0] = {0, -1};
+  while (entry < chapter_count && page <= contents_max_pages) {
+    int next = layout_page(dc, f, entry, scratch);
+    list_pages[page] = {entry, next - 1};
+    entry = next;
+    if (entry < chapter_count) ++page;
+  }
+  list_last_page = std::min(page, contents_max_pages);
+}
+
+int page_of_entry(int entry) {
+  for (int page = 0; page <= list_last_page; ++page)
+    if (entry >= list_pages[page].first && entry <= list_pages[page].last) return page;
+  return 0;
+}
+
+void draw_picture(Canvas& dc) {
+  const platform::Bitmap& contents_picture = slot_picture(contents_picture_slot);
+  if (contents_picture.valid()) {
+    dc.copy_bitmap((dc.width() - contents_picture.width()) / 2, (dc.height() - contents_picture.height()) / 2,
+                   contents_picture.width(), contents_picture.height(), contents_picture, 0, 0);
+    return;
+  }
+  const platform::Bitmap& main_picture = slot_picture(0);
+  if (main_picture.valid())
+    dc.copy_bitmap((dc.width() - main_picture.width()) / 2, 3, main_picture.width(), main_picture.height(),
+                   main_picture, 0, 0);
+}
+
+void draw_entry(Canvas& dc, const ListFrame& f, const DealListColumn& column, int row) {
+  int entry = column.first_entry + row;
+  std::string_view title(chapter_titles[entry], std::strlen(chapter_titles[entry]));
+  if (title.empty()) return;
+  int text_x = column.left + 5;
+  int row_top = f.top + row * f.pitch;
+  int text_end = text_x + dc.text_extent(title).width;
+  bool hovered = entry_hover == entry;
+  bool pressed = entry_press == entry;
+  bool current = entry == current_chapter;
+  bool style = contents_style_on == 1;
+  Colour text = style ? style_colour(4) : black;
+  Rect shape{text_x - 5, row_top, text_end + 5, row_top + f.row_height};
+  dc.select_pen(platform::null_pen());
+  if (hovered && pressed) {
+    if (style) {
+      dc.fill_rect({shape.left, shape.top, shape.right, shape.bottom + 3}, style_colour(16));
+      text = current ? current_grey : style_colour(19);
+    } else {
+      dc.select_brush(platform::solid_brush(auction_brush.colour));
+      dc.round_rect(shape, 8, 8);
+      text = current ? current_grey : black;
+    }
+  } else if (hovered || pressed) {
+    if (style) {
+      dc.fill_rect({shape.left, shape.top, shape.right, shape.bottom + 3}, style_colour(10));
+      text = style_colour(13);
+    } else {
+      dc.select_brush(platform::solid_brush(light_grey));
+      dc.round_rect(shape, 8, 8);
+      text = current ? white : black;
+    }
+  } else if (current) {
+    text = current_grey;
+  }
+  dc.set_text_colour(text);
+  dc.text_out(text_x, row_top + 3, title);
+}
+
+struct PageCaption {
+  const char* first;
+  const char* second;
+  int widen_left;
+  int widen_right;
+};
+
+PageCaption previous_caption() {
+  switch (language_id) {
+    case 1: return {"Foregående"_cp1252, "side", 20, 0};
+    case 2: return {"Vorige", "bladzijde", 0, 0};
+    case 4: return {"Donnes", "précédentes"_cp1252, 15, 0};
+    case 5: return {"Vorige", "Seite", 0, 0};
+    case 6: return {"Pagina", "precedente", 15, 0};
+    case 7: return {"Página"_cp1252, "anterior", 15, 0};
+    case 8: return {"Forrige", "side", 0, 0};
+    case 9: return {"Förra"_cp1252, "sidan", 0, 0};
+    default: return {"Previous", "page", 0, 0};
+  }
+}
+
+PageCaption next_caption() {
+  switch (language_id) {
+    case 1: return {"Næste"_cp1252, "side", 0, 0};
+    case 2: return {"Volgende", "bladzijde", 0, 0};
+    case 4: return {"Donnes", "suivantes", 0, 15};
+    case 5: return {"Nächste"_cp1252, "Seite", 0, 0};
+    case 6: return {"Pagina", "successiva", -15, 25};
+    case 7: return {"Próxima"_cp1252, "página"_cp1252, 0, 15};
+    case 8: return {"Neste", "side", 0, 0};
+    case 9: return {"Nästa"_cp1252, "sida", 0, 0};
+    default: return {"Next", "page", 0, 0};
+  }
+}
+
+void draw_page_button(Canvas& dc, int which, const Rect& button) {
+  dc.select_pen(platform::solid_pen(1, black));
+  dc.select_brush(platform::solid_brush(white));
+  dc.round_rect(button, 8, 8);
+  bool hovered = page_button_hover == which;
+  bool pressed = page_button_press == which;
+  Colour fill = hovered && pressed ? auction_brush.colour : (hovered || pressed ? light_grey : black);
+  dc.select_pen(platform::solid_pen(1, fill));
+  dc.select_brush(platform::solid_brush(fill));
+  int middle = (button.top + button.bottom) / 2;
+  platform::Point triangle[3];
+  if (which == 0) {
+    triangle[0] = {button.left + 4, middle};
+    triangle[1] = {button.right - 5, button.top + 4};
+    triangle[2] = {button.right - 5, button.bottom - 5};
+  } else {
+    triangle[0] = {button.right - 5, middle};
+    triangle[1] = {button.left + 4, button.top + 4};
+    triangle[2] = {button.left + 4, button.bottom - 5};
+  }
+  dc.polygon(triangle, 3);
+  PageCaption caption = which == 0 ? previous_caption() : next_caption();
+  dc.select_font(trick_text_font);
+  dc.set_text_colour(black);
+  int left = button.left - 10 - caption.widen_left;
+  int right = button.right + 10 + caption.widen_right;
+  Rect upper{left, 40, right, 90};
+  dc.draw_text(caption.first, upper, platform::text_center | platform::text_bottom | platform::text_single_line);
+  Rect lower{left, 90, right, 140};
+  dc.draw_text(caption.second, lower, platform::text_center | platform::text_top | platform::text_single_line);
+}
+
+}  // namespace
+
+void set_contents_style(const int values[contents_style_fields], const char* face) {
+  for (int i = 0; i < contents_style_fields; ++i) contents_style[i] = values[i];
+  contents_style[0] = clamp(contents_style[0], -2000, 2000);
+  contents_style[1] = clamp(contents_style[1], -2000, 2000);
+  contents_style[2] = clamp(contents_style[2], 1, 500);
+  contents_style[3] = clamp(contents_style[3], 0, 200);
+  contents_style[7] = clamp(contents_style[7], 0, 1000);
+  contents_style[8] = clamp(contents_style[8], -200, 200);
+  for (int first : {4, 10, 13, 16, 19})
+    for (int k = 0; k < 3; ++k) contents_style[first + k] = clamp(contents_style[first + k], 0, 255);
+  std::snprintf(contents_style_face, sizeof contents_style_face, "%s", face != nullptr ? face : "");
+  platform::FontSpec spec;
+  spec.height = contents_style[8];
+  spec.weight = contents_style[7];
+  spec.face = contents_style_face;
+  spec.charset = language_id == 10 ? platform::charset_east_europe : platform::charset_ansi;
+  style_font = platform::Font(spec);
+  contents_style_on = 1;
+}
+
+void clear_contents_style() {
+  contents_style_on = 0;
+  style_font = platform::Font();
+}
+
+void turn_contents_to_current_chapter() { turn_to_current = true; }
+
+void paint_selection_screen(Canvas& dc) {
+  int w = dc.width();
+  int h = dc.height();
+  bool style = contents_style_on == 1;
+  dc.select_pen(platform::solid_pen(1, black));
+  dc.select_brush(platform::solid_brush(style ? black : contents_cyan));
+  dc.rectangle({0, 0, w, h});
+  draw_picture(dc);
+  if (selection_screen == 2) paint_deal_chooser_extras(dc);
+
+  dc.select_font(list_text_font());
+  dc.set_background_mode(platform::BackgroundMode::transparent);
+  ListFrame f = list_frame(w, h);
+  if (contents_relayout == 1) {
+    count_pages(dc, f);
+    if (turn_to_current && current_chapter >= 0 && current_chapter < chapter_count)
+      list_page = page_of_entry(current_chapter);
+  }
+  turn_to_current = false;
+  list_page = clamp(list_page, 0, list_last_page);
+
+  int first = chapter_count > 0 ? list_pages[list_page].first : 0;
+  layout_page(dc, f, first, deal_list_geometry);
+  bool has_contents_picture = slot_picture(contents_picture_slot).valid();
+  for (int c = 0; c < deal_list_geometry.column_count; ++c) {
+    const DealListColumn& column = deal_list_geometry.columns[c];
+    if (!has_contents_picture) {
+      int bottom = column.entries < f.rows ? f.top + column.entries * f.pitch : f.bottom;
+      dc.fill_rect({column.left, f.top, column.right, bottom}, white);
+    }
+    dc.set_clip({column.left, 0, column.right, h});
+    for (int row = 0; row < column.entries; ++row) draw_entry(dc, f, column, row);
+    dc.clear_clip();
+  }
+
+  page_button_rects[0] = {};
+  page_button_rects[1] = {};
+  bool next_shown = list_page < list_last_page;
+  if (list_page > 0) {
+    page_button_rects[0] = next_shown ? Rect{w - 140, 10, w - 80, 70} : Rect{w - 70, 10, w - 10, 70};
+    draw_page_button(dc, 0, page_button_rects[0]);
+  }
+  if (next_shown) {
+    page_button_rects[1] = {w - 70, 10, w - 10, 70};
+    draw_page_button(dc, 1, page_button_rects[1]);
+  }
+  contents_relayout = 0;
+}
+
+int deal_list_hit(int x, int y) {
+  const DealListGeometry& g = deal_list_geometry;
+  int pitch = std::max(1, g.row_height);
+  if (g.column_count == 0 || y < g.top || y >= g.top + g.rows_per_column * pitch) return -1;
+  int row = (y - g.top) / pitch;
+  for (int c = 0; c < g.column_count; ++c) {
+    const DealListColumn& column = g.columns[c];
+    if (x < column.left || x >= column.right) continue;
+    if (row >= column.entries) return -1;
+    int line = column.first_entry + row;
+    return line < chapter_count ? line : -1;
+  }
+  return -1;
+}
+
+Rect contents_list_area() {
+  const DealListGeometry& g = deal_list_geometry;
+  return {0, g.top - 25, client_width(), g.top + g.rows_per_column * std::max(1, g.row_height) + 3};
+}

@@ -10,6 +10,8 @@
 
 #include "platform/window.h"
 
+namespace platform { class Canvas; }
+
 extern int skill_level;   // deal level 1-5 of the chooser, default 3
 extern int deal_index;    // deal of the level last chosen
 extern int deal_sort;     // 0 by name, 1 by type, 2 by result
@@ -23,6 +25,10 @@ constexpr int user_id_box_height = 33;
 
 // The set-up of a selection screen; show_contents runs it every time.
 void enter_deal_chooser();
+
+// The chooser's own parts of the selection screen (logo, level and sort
+// buttons, user-ID label), drawn under the list by the contents painter.
+void paint_deal_chooser_extras(platform::Canvas& dc);
 
 // Opens the table window on the deal chooser (command 1097 only).
 void switch_to_play_window();
