@@ -10,7 +10,6 @@ extern char play_result_text[56];
 extern int card_width;            // 71, or 87 with large cards
 extern int card_height;           // 96, or 120
 extern int card_covered_height;   // 74, or 91
-extern int big_cards_active;      // decided by the table window
 
 // Trick-winner text of current_trick ("%s wins trick %i." in English).
 void format_trick_winner();

@@ -1,0 +1,182 @@
+// Dormant deal tools. The deal-file writer is live for the dealtool program;
+// everything else has no trigger in the running program and does what its
+// description says for the nothing it is given.
+// Invariant: the writer writes only values that fit a byte with the offset,
+// and only from valid tables, so its output always reads back.
+#include "deals/deal_tools.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "deals/byte_offset.h"
+#include "deals/deal_file.h"
+#include "deals/opener.h"
+#include "platform/controls.h"
+
+int deal_set_level;
+int played_line_loaded;
+int line_deviation;
+CountRanges count_ranges[5][6];
+
+namespace {
+
+void put(std::vector<unsigned char>& out, int logical) {
+  int stored = logical + format_byte_offset;
+  if (stored < 0) stored = 0;
+  if (stored > 255) stored = 255;
+  out.push_back(static_cast<unsigned char>(stored));
+}
+
+}  // namespace
+
+void write_play_node(std::vector<unsigned char>& out, const PlayNode* node) {
+  if (!node) return;
+  int children = 0;
+  for (int slot = 0; slot < 6 && node->children[slot]; ++slot) children = slot + 1;
+  put(out, node->rank);
+  put(out, node->suit);
+  put(out, children - 1);
+  put(out, node->seat);
+  put(out, node->child_index);
+  put(out, node->depth);
+  put(out, node->node_type);
+  for (int card : node->west_hand) put(out, card);
+  if (node->node_type == node_free) {
+    for (int i = 0; i < 14; ++i) put(out, i == 0 ? 0 : node->pitch_west[i]);
+    for (int i = 0; i < 14; ++i) put(out, i == 0 ? 0 : node->pitch_east[i]);
+  }
+  for (int slot = 0; slot < children; ++slot) write_play_node(out, node->children[slot]);
+}
+
+void write_deal_file_with_text(std::vector<unsigned char>& out, const std::vector<int>& lesson_text) {
+  out.clear();
+  for (int i = 0; i < 4; ++i) {
+    const char c = i < static_cast<int>(std::strlen(deal_book_code)) ? deal_book_code[i] : ' ';
+    put(out, static_cast<unsigned char>(c));
+  }
+  put(out, tricks_needed);
+  put(out, trump);
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int rank = 2; rank <= 14; ++rank) {
+      const int owner = card_owner[suit][rank];
+      put(out, owner < 0 ? -owner : owner);
+    }
+    put(out, 0);
+  }
+  write_play_node(out, play_tree_root);
+  put(out, play_tree_end_marker);
+  const int rules_last = defender_rules_last < 0 ? -1 : defender_rules_last > 29 ? 29 : defender_rules_last;
+  put(out, rules_last);
+  for (int r = 0; r <= rules_last; ++r)
+    for (int value : defender_rules[r]) put(out, value);
+  for (int c : lesson_text)
+    if (c > 0 && c + format_byte_offset <= 255) put(out, c);
+  put(out, 0);
+  for (int row = 1; row <= 5; ++row)
+    for (int column = 1; column <= 4; ++column) {
+      const AuctionCall cell = auction_grid[row][column];
+      put(out, cell.level);
+      put(out, cell.level > 0 && cell.call == 0 ? 5 : cell.call);
+    }
+}
+
+void write_deal_file(std::vector<unsigned char>& out) { write_deal_file_with_text(out, {}); }
+
+bool write_bytes_to_path(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
+}
+
+// ---- played lines ------------------------------------------------------------------
+
+void build_played_line(std::vector<unsigned char>& out) {
+  out.clear();
+  put(out, contract_defeated ? 0 : contract_made ? 1 : 2);
+  for (int i = 0; i < 5; ++i) put(out, 0);
+  for (int trick = 1; trick <= 13; ++trick)
+    for (int position = 1; position <= 4; ++position) {
+      const int index = 4 * (trick - 1) + position;
+      const bool played = trick < current_trick || (trick == current_trick && position < trick_position);
+      const TrickPlay& play = trick_table[trick][position];
+      put(out, played && index <= 52 ? card_code(play.suit, play.rank) : 0);
+    }
+}
+
+void read_played_line_bytes(const unsigned char* data, std::size_t size) {
+  card_list[0] = 0;
+  for (int i = 1; i <= 52; ++i) {
+    const std::size_t at = static_cast<std::size_t>(5 + i);
+    const int code = at < size ? data[at] - format_byte_offset : 0;
+    card_list[i] = valid_card_code(code) ? code : 0;
+    if (card_list[i]) card_list[0] = i;
+  }
+  played_line_loaded = 1;
+  line_deviation = 0;
+}
+
+// Played lines are kept only for deals chosen through the level index, which
+// nothing chooses; both do nothing while deal_set_level is 0.
+void write_played_line() {}
+void read_played_line() {
+  if (deal_set_level <= 0) return;
+  line_deviation = 1;
+}
+
+// ---- deal chooser lookup -----------------------------------------------------------
+
+std::string deal_name_from_title(const std::string& title) {
+  std::string name;
+  if (title.empty()) return name;
+  name += title[0];
+  if (title.size() >= 5 && title[2] == '1') {
+    name += title[3] == '0' ? 'A' : 'B';
+    name += title[4];
+  } else {
+    if (title.size() > 2) name += title[2];
+    if (title.size() > 3) name += title[3];
+  }
+  return name;
+}
+
+void find_deal_file(const char*, int) { platform::beep(); }
+void set_skill_level(int level) { skill_level = level; }
+
+// ---- dialogs with no trigger ---------------------------------------------------------
+
+void open_install_dialog() {}
+void install_deals_command(int) {}
+void paint_install_status() {}
+void open_hand_generator() {}
+void hand_generator_command(int) {}
+void reset_count_ranges(int seat, int set) {
+  if (!valid_seat(seat) || set < 0 || set > 5) return;
+  CountRanges& r = count_ranges[seat][set];
+  std::memset(r.values, 0, sizeof r.values);
+  for (int suit = 1; suit <= 4; ++suit) r.values[5 + suit] = 13;
+  r.values[10] = 0;
+  r.values[11] = 37;
+}
+void infer_count_ranges_stub() {}
+
+// ---- search stubs -----------------------------------------------------------------
+
+int quick_tricks_in_suit(int seat, int suit) {
+  if (!valid_seat(seat) || !valid_suit(suit)) return 0;
+  for (int rank = 14; rank >= 2; --rank)
+    if (card_owner[suit][rank] == seat) return rank;
+  if (valid_suit(trump) && suit != trump)
+    for (int rank = 14; rank >= 2; --rank)
+      if (card_owner[trump][rank] == seat) return rank + 14;
+  return 0;
+}
+int search_stub() { return 0; }
+void search_test_harness() {}
+
+// ---- text parser ----------------------------------------------------------------------
+
+// The parser belongs to an editor that nothing opens; dealtool reads its own
+// plain description instead.
+int parse_play_line(const char*) { return 0; }

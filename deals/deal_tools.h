@@ -1,0 +1,74 @@
+// Dormant deal tools: nothing in the running program reaches them (the deal
+// chooser, played lines, the install and constraint dialogs, search stubs and
+// the text parser of play lines and rules), except the deal-file writer, which
+// the dealtool program uses to author deal files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "deals/deal_model.h"
+
+// Level of a deal chosen through the level index; only the chooser's lookup
+// sets it, so it stays 0 and every feature gated on it stays off.
+extern int deal_set_level;
+// Set by the played-line reader.
+extern int played_line_loaded;
+extern int line_deviation;
+
+// Per seat (1-4) and constraint set (0-5): [1..4] minimum suit lengths,
+// [6..9] maximum lengths, [10] minimum and [11] maximum points.
+struct CountRanges {
+  int values[12];
+};
+extern CountRanges count_ranges[5][6];
+
+// ---- deal-file writer --------------------------------------------------------
+// Writes the model as a deal file: the first four characters of
+// deal_book_code (padded with spaces), tricks_needed, trump, the owners as
+// positive seats with a filler byte per suit, the tree from play_tree_root in
+// pre-order, the end marker, the rules, the lesson text (empty unless given)
+// and auction rows 1 to 5 with notrump written as call 5. Every byte carries
+// the format offset.
+void write_deal_file(std::vector<unsigned char>& out);
+// The same with a lesson text of logical bytes (commands and characters, the
+// end byte 0 added by the writer).
+void write_deal_file_with_text(std::vector<unsigned char>& out, const std::vector<int>& lesson_text);
+// One node and its subtree in pre-order.
+void write_play_node(std::vector<unsigned char>& out, const PlayNode* node);
+// Writes the bytes to a file path; false when it cannot be written.
+bool write_bytes_to_path(const std::string& path, const std::vector<unsigned char>& bytes);
+
+// ---- played lines --------------------------------------------------------------
+// The 58-byte played-line record of the current play (result, five reserved
+// bytes, 52 CardCodes), and its reader into card_list.
+void build_played_line(std::vector<unsigned char>& out);
+void read_played_line_bytes(const unsigned char* data, std::size_t size);
+void write_played_line();
+void read_played_line();
+
+// ---- deal chooser lookup -------------------------------------------------------
+// The three-character name of a chooser entry's title ("A" / "B" for deals 100-119).
+std::string deal_name_from_title(const std::string& title);
+void find_deal_file(const char* title, int level);
+void set_skill_level(int level);
+
+// ---- dialogs with no trigger -----------------------------------------------------
+void open_install_dialog();
+void install_deals_command(int id);
+void paint_install_status();
+void open_hand_generator();
+void hand_generator_command(int id);
+void reset_count_ranges(int seat, int set);
+void infer_count_ranges_stub();
+
+// ---- search stubs ------------------------------------------------------------------
+int quick_tricks_in_suit(int seat, int suit);
+int search_stub();
+void search_test_harness();
+
+// ---- text parser of play lines and rules ------------------------------------------
+// "L..." builds a play tree; any other text appends a defender rule. Returns 1
+// when the text was understood.
+int parse_play_line(const char* text);

@@ -1,0 +1,121 @@
+// The folder pack lookup (INDEX and DATA beside a path) and the single-hand
+// file reader.
+// Invariant: every copy is bounded by its buffer; INDEX records are read only
+// while a whole record (name, NUL, three bytes) remains, so a damaged INDEX
+// finds nothing rather than a wrong member.
+#include "deals/folder_pack.h"
+
+#include <cstring>
+#include <vector>
+
+#include "deals/content_stream.h"
+#include "deals/deal_model.h"
+#include "deals/opener.h"
+#include "shell/pictures.h"
+
+char pack_member_name[100];
+char pack_data_path[256];
+char pack_link_path[256];
+
+namespace {
+
+constexpr int pack_name_limit = 15;
+constexpr int last_member_end = 256256256;
+
+// ASCII upper case, whatever the locale.
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+void copy_bounded(char* to, std::size_t size, const char* from) {
+  std::size_t n = 0;
+  while (n + 1 < size && from[n]) {
+    to[n] = from[n];
+    ++n;
+  }
+  to[n] = 0;
+}
+
+}  // namespace
+
+void pack_path(int which) {
+  const char* source = which <= 1 ? current_path : which <= 3 ? image_path : pack_link_path;
+  const char* word = which % 2 == 0 ? "INDEX" : "DATA";
+  char copy[sizeof pack_data_path];
+  copy_bounded(copy, sizeof copy, source);
+  char* cut = std::strrchr(copy, '\\');
+  if (cut) cut[1] = 0;
+  const std::size_t kept = std::strlen(copy);
+  const std::size_t word_length = std::strlen(word);
+  if (kept + word_length + 1 > sizeof pack_data_path) {
+    pack_data_path[0] = 0;  // no room: a path that names nothing
+    return;
+  }
+  std::memcpy(pack_data_path, copy, kept);
+  std::memcpy(pack_data_path + kept, word, word_length + 1);
+}
+
+void find_in_pack_bytes(const unsigned char* data, unsigned long size) {
+  pack_offset = pack_end = -1;
+  char wanted[sizeof pack_member_name];
+  copy_bounded(wanted, sizeof wanted, pack_member_name);
+  std::size_t length = std::strlen(wanted);
+  if (length > 0 && wanted[length - 1] == '.') wanted[--length] = 0;
+  for (std::size_t i = 0; i < length; ++i) wanted[i] = upper(wanted[i]);
+  std::size_t at = 0;
+  bool found = false;
+  while (at < size) {
+    char name[pack_name_limit + 1];
+    std::size_t n = 0;
+    while (at < size && data[at] != 0) {
+      if (n == pack_name_limit) return;  // longer than any member name: damaged
+      name[n++] = upper(static_cast<char>(data[at++]));
+    }
+    if (at >= size) break;  // no NUL: the end of the INDEX, not a record
+    name[n] = 0;
+    ++at;
+    if (size - at < 3) break;
+    const int b1 = data[at], b2 = data[at + 1], b3 = data[at + 2];
+    at += 3;
+    const int offset = b1 * 10000 + b2 * 100 + b3;
+    if (std::strcmp(name, wanted) == 0 && !found) {
+      pack_offset = offset;
+      found = true;
+    } else if (found) {
+      pack_end = offset;
+      break;
+    }
+  }
+  if (found && pack_end == -1) pack_end = last_member_end;
+  // A member that ends before it starts cannot be read: not in the pack.
+  if (found && pack_end <= pack_offset) pack_offset = pack_end = -1;
+}
+
+void find_in_pack() {
+  if (pack_offset != -2) pack_path(0);
+  std::vector<unsigned char> index;
+  pack_offset = pack_end = -1;
+  if (!read_content_file(pack_data_path, index)) return;
+  find_in_pack_bytes(index.data(), index.size());
+}
+
+void read_hand_layout() {
+  ContentStream& in = content_stream;
+  for (;;) {
+    const int c = in.next_byte();
+    if (c < 0 || c == 128) break;
+  }
+  in.next_byte();
+  in.next_byte();
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 14; rank >= 2; --rank) {
+      const int owner = in.next_byte();
+      if (owner < 0) {
+        in.close();
+        return;  // ended early: the owners read so far stand
+      }
+      // Only seats are kept: any other value would later index past the
+      // seat tables, so such a card has no owner.
+      card_owner[suit][rank] = valid_seat(owner) ? owner : 0;
+    }
+  for (int i = 0; i < 3; ++i) in.next_byte();
+  in.close();
+}

@@ -1,0 +1,421 @@
+// The content opener: per-file reset, path parse, choice of kind, the script
+// and plain-text readers, the hand-offs to the book, deal-file and
+// single-hand readers, and the finishing steps per kind.
+// Invariant: every return leaves the stream closed and pack_offset at -1, and
+// a refused deal file leaves program_mode 0 with nothing of it behind.
+#include "deals/opener.h"
+
+#include <cstring>
+#include <vector>
+
+#include "deals/content_stream.h"
+#include "deals/deal_file.h"
+#include "deals/deal_model.h"
+#include "deals/declarer_play.h"
+#include "deals/folder_pack.h"
+#include "deals/intro_page.h"
+#include "deals/play_tree.h"
+#include "lessons/book.h"
+#include "lessons/glossary.h"
+#include "lessons/questions.h"
+#include "platform/controls.h"
+#include "platform/window.h"
+#include "script/later_tokens.h"
+#include "script/pending_lessons.h"
+#include "script/pending_tableinput.h"
+#include "script/script_buffers.h"
+#include "script/script_engine.h"
+#include "script/stepping.h"
+#include "script/token_state.h"
+#include "shell/about_dialog.h"
+#include "shell/command_state.h"
+#include "shell/dormant_shell.h"
+#include "shell/options.h"
+#include "table/bidding_box.h"
+#include "table/play_window.h"
+#include "table/toolbar.h"
+
+char current_path[500];
+int pack_offset = -1;
+int pack_end = -1;
+int opening_link_id;
+int reload_without_file;
+char series_letter;
+int deal_number;
+char deal_book_code[6];
+int hand_layout_loaded;
+int no_auction;
+int movie_shown;
+int movie_allowed;
+int movie_button_allowed;
+int page_list_index;
+
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// True when the path's last characters are `tail` (ASCII case ignored).
+bool ends_with(const char* path, std::size_t length, const char* tail) {
+  const std::size_t n = std::strlen(tail);
+  if (length < n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (upper(path[length - n + i]) != tail[i]) return false;
+  return true;
+}
+
+bool is_script_name(const char* path) {
+  const std::size_t length = std::strlen(path);
+  return ends_with(path, length, ".LIN") || (length > 0 && ends_with(path, length - 1, ".LIN"));
+}
+
+void reset_per_file_state() {
+  if (match_editor != 1) entry_mode = 0;
+  platform::kill_timer(play_window, trick_pause_timer);
+  // A pause count left from the last file would swallow the next deal's lead.
+  trick_pause_count = 0;
+  sl_allowed = 1;
+  board_result_line[0] = 0;
+  match_header_seen = 0;
+  topic_link_opened = 0;
+  trick_display_s = trick_display_h = 0;
+  movie_allowed = movie_button_allowed = 0;
+  update_step_buttons();
+  movie_shown = 0;
+  replaying_position = 0;
+  typed_key_state = 0;
+  score_view = 0;
+  program_mode = 0;
+  if (play_tree_root) {
+    keep_script_nodes = 0;
+    free_play_tree(play_tree_root);
+    free_whole_tree(play_tree_root);  // whatever the play code left, the old file's tree goes
+    play_tree_root = nullptr;
+  }
+  free_page_records();
+  clear_segment_table();
+  reset_deal_state();
+  reset_movie_engine();
+  no_auction = 0;
+  next_stop_opens_file = 0;
+  page_last = -1;
+  entry_active = 0;
+  deal_number = 0;
+  skill_level = 0;
+  // The parse only writes these at a backslash or a dot; a path without them
+  // must not inherit the last file's code.
+  deal_book_code[0] = 0;
+  series_letter = 0;
+  changes_saved = 1;
+  card_undo_count = card_redo_count = 0;
+  doubling = 0;
+  hand_layout_loaded = 0;
+  next_call_index = 0;
+  question_open = 0;
+  if (book_open != 1) hide_auction = -1;
+  for (int seat = 1; seat <= 4; ++seat) {
+    seat_visibility[seat] = -1;
+    dummy_colour_order[seat] = 1;
+    dummy_suit_count[seat] = 0;
+    for (int suit = 1; suit <= 4; ++suit) highlighted_suits[seat][suit] = 0;
+  }
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank) highlighted_cards[suit][rank] = 0;
+}
+
+// Reads a script whole into script_text, counting its deal records.
+void read_script() {
+  deal_record_count = 0;
+  trick_display_w = 0;
+  deal_record_index = 0;
+  heading_count = 0;
+  pairs_event = 0;
+  scoring_form = 0;
+  if (!open_content_stream(current_path)) return;  // a missing script loads nothing
+  int length = 0;
+  for (;;) {
+    const int c = content_stream.next_byte();
+    if (c < 0) break;
+    script_text[length++] = static_cast<char>(c);
+    if (length >= 3 && script_text[length - 1] == '|' && upper(script_text[length - 2]) == 'X' &&
+        upper(script_text[length - 3]) == 'Q')
+      ++deal_record_count;
+    if (c == 0 || length >= 499999) break;
+  }
+  script_text[length] = 0;
+  content_stream.close();
+  commentary_text[0] = 0;
+  commentary_length = 0;
+  segment_start[1] = 0;
+  segment_start[2] = length;
+  lesson_replay = 0;
+  program_mode = 2;
+  update_board_title();
+  run_movie(1);
+  update_nav_buttons();
+}
+
+// A deal file read as text: line feeds and Ctrl-Z dropped; a carriage return
+// before another one is kept, one before anything else becomes a space, or
+// goes when a carriage return came before it (one break joins lines, a blank
+// line keeps one break).
+void read_plain_text_deal(int first_byte) {
+  script_text[0] = static_cast<char>(first_byte);
+  int length = 1;
+  int previous = first_byte;  // the input byte before the current one (line feeds dropped)
+  int pending_cr = 0;         // a carriage return whose fate the next byte decides
+  int before_pending = 0;     // the input byte before that carriage return
+  for (;;) {
+    const int c = content_stream.next_byte();
+    if (c < 0 || length >= 499999) break;
+    if (c == 10 || c == 26) continue;
+    if (pending_cr) {
+      pending_cr = 0;
+      if (c == 13)
+        script_text[length++] = 13;
+      else if (before_pending != 13)
+        script_text[length++] = ' ';
+      if (length >= 499999) break;
+    }
+    if (c == 13) {
+      pending_cr = 1;
+      before_pending = previous;
+    } else {
+      script_text[length++] = static_cast<char>(c);
+    }
+    previous = c;
+  }
+  if (pending_cr && length < 499999) script_text[length++] = 13;
+  script_text[length] = 0;
+  content_stream.close();
+  seat_to_play = 1;
+  selected_suit = 1;
+  selected_rank = 15;
+  dealer = 1;
+  auction_rows = 3;
+  ns_vulnerable = ew_vulnerable = 0;
+  contract_level = 0;
+  last_bid_strain = 0;
+  last_bidder = 0;
+  doubling = 0;
+  page_last = -1;
+  if (chapter_page > 0 && !opening_link_id) chapter_page = 0;
+  building_text_deal = 1;
+  page_records[0] = new PageRecord{};
+  page_last = 0;
+  page_records[0]->text_start = 0;
+  build_page_record(0, 1);
+  building_text_deal = 0;
+  current_page = 0;
+  if (!opening_link_id) {
+    const int kept = autoplay_interval;
+    autoplay_interval = 0;
+    set_current_page(0);
+    autoplay_interval = kept;
+  }
+  page_list_index = page_last >= 0 ? 99 : 1;
+}
+
+// A deal file opened as a declarer-play deal. False when it was refused.
+bool read_declarer_play_deal(int first_byte) {
+  if (!read_deal_file(first_byte)) return false;
+  if (book_open != 1) write_intro_page();
+  content_stream.close();
+  // South declares and North is dummy in every declarer-play deal.
+  declarer = seat_south;
+  dummy = seat_north;
+  last_bidder = seat_south;
+  seat_visibility[1] = -1;
+  seat_visibility[2] = 1;
+  seat_visibility[3] = -1;
+  seat_visibility[4] = 1;
+  return true;
+}
+
+void finish_after_loading() {
+  if (program_mode == 1) {
+    if (book_open == 1) {
+      text_mode = 1;
+      big_text = 0;
+    } else {
+      update_prev_next_buttons();
+    }
+    seat_visibility[1] = -1;
+    seat_visibility[2] = seat_visibility[3] = seat_visibility[4] = 1;
+    platform::post_message(play_window, start_declarer_play_message);
+    open_command = 0;
+  }
+  if (program_mode == 2) clear_step_list();
+  if (hand_layout_loaded == 1 && program_mode == 2) {
+    for (int seat = 1; seat <= 4; ++seat)
+      seat_visibility[seat] = revealed_seat == 0 || seat == revealed_seat ? -1 : 1;
+    board_from_memory = 0;
+    call_count = 0;
+    card_list[0] = 0;
+    update_board_title();
+    start_play();
+    if (reload_without_file == 1) board_from_memory = 1;
+    if (match_editor != 1) {
+      board_from_memory = 0;
+      start_editor_auction(1);
+    }
+    update_nav_buttons();
+  }
+  if (entry_mode == 0 && match_editor != 1 && board_from_memory == 0 && program_mode == 1) selected_rank = 0;
+  if (program_mode == 5) book_opened_hook();
+  pack_offset = -1;
+  if (play_window && !resuming) {
+    platform::set_focus(play_window);
+    platform::show_window(play_window, large_layout ? platform::Show::maximized : platform::Show::normal);
+    play_window_shown = 1;
+  }
+  if (program_mode == 2 && score_view) disable_table_buttons();
+}
+
+}  // namespace
+
+void parse_current_path() {
+  current_path[sizeof current_path - 1] = 0;
+  const int length = static_cast<int>(std::strlen(current_path));
+  // Characters beyond the end of the text count as absent.
+  auto at = [&](int i) -> char { return i >= 0 && i < length ? current_path[i] : 0; };
+  for (int i = length - 1; i >= 0; --i) {
+    const char c = current_path[i];
+    if (c == '.' && deal_number == 0) {
+      series_letter = upper(at(i + 1));
+      char digits[3] = {at(i + 2), at(i + 3), 0};
+      char text[4] = {0, 0, 0, 0};
+      if (digits[0] == 'A') {
+        text[0] = '1';
+        text[1] = '0';
+        text[2] = digits[1];
+      } else if (digits[0] == 'B') {
+        text[0] = '1';
+        text[1] = '1';
+        text[2] = digits[1];
+      } else {
+        text[0] = digits[0];
+        text[1] = digits[1];
+      }
+      int number = 0;
+      for (int k = 0; k < 3 && text[k] >= '0' && text[k] <= '9'; ++k) number = number * 10 + (text[k] - '0');
+      deal_number = number;
+    } else if (c == '\\') {
+      const char level = at(i - 1);
+      skill_level = level >= '0' && level <= '9' ? level - '0' : 0;
+      int n = 0;
+      for (int k = i + 1; k < length && n < 5; ++k) {
+        const char d = current_path[k];
+        if (d >= '0' && d <= '9') break;
+        deal_book_code[n++] = upper(d);
+      }
+      deal_book_code[n] = 0;
+      return;
+    }
+  }
+}
+
+int open_file() {
+  reset_per_file_state();
+  parse_current_path();
+  const std::size_t length = std::strlen(current_path);
+  if (ends_with(current_path, length, "TPQ")) {
+    // A panel-quiz set: no such sets exist, so nothing is loaded.
+    content_stream.close();
+    finish_after_loading();
+    return 0;
+  }
+  if (!reload_without_file && is_script_name(current_path)) {
+    read_script();
+    finish_after_loading();
+    return 0;
+  }
+  int first = 201;
+  if (!reload_without_file) {
+    if (!open_content_stream(current_path)) {
+      finish_after_loading();
+      return 0;
+    }
+    first = content_stream.next_byte();
+    if (first < 0) {
+      // An empty file is nothing to open.
+      content_stream.close();
+      finish_after_loading();
+      return 0;
+    }
+  }
+  int result = 0;
+  if (first == 201) {
+    program_mode = 2;
+    hand_layout_loaded = 1;
+    lesson_replay = 0;
+    if (!reload_without_file) read_hand_layout();
+  } else if (first == 222) {
+    new_book();
+    program_mode = 5;
+    chapter_count = 0;
+    lesson_replay = 1;
+    const std::size_t at = content_stream.position;
+    read_book_file(content_stream.bytes.data() + at, content_stream.bytes.size() - at);
+    content_stream.close();
+    read_glossary();
+    rating_state = 99;
+    show_about_dialog(0);
+    rating_state = 0;
+  } else {
+    decide_deal_mode();
+    if (program_mode == 1) {
+      if (!read_declarer_play_deal(first)) {
+        program_mode = 0;
+        platform::beep();
+        content_stream.close();
+        pack_offset = -1;
+        return 0;
+      }
+      result = 1;
+    } else {
+      read_plain_text_deal(first);
+    }
+  }
+  content_stream.close();
+  finish_after_loading();
+  return result;
+}
+
+int open_file(const char* path) {
+  std::size_t n = 0;
+  while (path && path[n] && n + 1 < sizeof current_path) {
+    current_path[n] = path[n];
+    ++n;
+  }
+  current_path[n] = 0;
+  return open_file();
+}
+
+int content_file_exists(const char* path) {
+  if (!path) return 0;
+  // The folder pack first, as every opener asks it.
+  char saved_path[sizeof current_path];
+  std::memcpy(saved_path, current_path, sizeof saved_path);
+  std::size_t n = 0;
+  while (path[n] && n + 1 < sizeof current_path) {
+    current_path[n] = path[n];
+    ++n;
+  }
+  current_path[n] = 0;
+  const char* name = std::strrchr(current_path, '\\');
+  name = name ? name + 1 : current_path;
+  std::size_t k = 0;
+  while (name[k] && k + 1 < sizeof pack_member_name) {
+    pack_member_name[k] = name[k];
+    ++k;
+  }
+  pack_member_name[k] = 0;
+  pack_offset = -1;
+  find_in_pack();
+  const bool in_pack = pack_offset >= 0;
+  pack_offset = pack_end = -1;
+  std::memcpy(current_path, saved_path, sizeof saved_path);
+  if (in_pack) return 1;
+  std::vector<unsigned char> bytes;
+  return read_content_file(path, bytes) ? 1 : 0;
+}

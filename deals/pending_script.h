@@ -1,0 +1,3 @@
+#pragma once
+#include "deals/forced_cards.h"
+#include "deals/opener.h"
