@@ -24,6 +24,7 @@
 #include "platform/text_encoding.h"
 #include "platform/window.h"
 #include "script/pending_lessons.h"
+#include "script/pending_tableinput.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "script/token_state.h"
