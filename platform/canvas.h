@@ -113,6 +113,9 @@ class Bitmap {
 // bottom-up or top-down, padded rows). Invalid or truncated data: no bitmap.
 Bitmap load_bmp(const std::vector<std::uint8_t>& bytes);
 Bitmap load_bmp_file(const std::filesystem::path& path);
+// The same from a packed picture without the 14-byte file header (info
+// header, colour table, bits), as resources and packs may hold them.
+Bitmap load_packed_dib(const std::vector<std::uint8_t>& bytes);
 // Mask for masked copies: white where the pixel has index `key_index` (indexed
 // bitmaps) or colour `key` (others), black elsewhere.
 Bitmap make_mask_from_index(const Bitmap& picture, int key_index);

@@ -7,54 +7,11 @@
 #include "platform/test_mode.h"
 #include "platform/text_encoding.h"
 #include "platform/window.h"
+#include "platform/application.h"
+#include "platform/window_internal.h"
 
 namespace platform {
 
-bool register_window_class(const WindowClass&) { return true; }
-bool window_class_registered(const std::string&) { return false; }
-WindowHandle create_window(const std::string&, const std::string&, unsigned, int, int, int, int, WindowHandle,
-                           unsigned, void*) { return nullptr; }
-void destroy_window(WindowHandle) {}
-bool is_window(WindowHandle) { return false; }
-long send_message(WindowHandle, unsigned, std::uintptr_t, std::intptr_t) { return 0; }
-bool post_message(WindowHandle, unsigned, std::uintptr_t, std::intptr_t) { return false; }
-long default_window_proc(WindowHandle, unsigned, std::uintptr_t, std::intptr_t) { return 0; }
-void set_message_filter(MessageFilter) {}
-int run_message_loop() { return 0; }
-void post_quit_message(int) {}
-bool quit_requested() { return false; }
-void deliver_pending_messages() {}
-bool input_waiting() { return false; }
-void sleep_ms(int) {}
-void show_window(WindowHandle, Show) {}
-bool is_window_visible(WindowHandle) { return false; }
-bool is_maximized(WindowHandle) { return false; }
-void move_window(WindowHandle, int, int, int, int) {}
-Rect client_rect(WindowHandle) { return {}; }
-Rect window_rect(WindowHandle) { return {}; }
-void set_window_text(WindowHandle, const std::string&) {}
-std::string window_text(WindowHandle) { return {}; }
-WindowHandle parent_window(WindowHandle) { return nullptr; }
-unsigned window_id(WindowHandle) { return 0; }
-WindowHandle child_by_id(WindowHandle, unsigned) { return nullptr; }
-void enable_window(WindowHandle, bool) {}
-bool is_window_enabled(WindowHandle) { return false; }
-void set_focus(WindowHandle) {}
-WindowHandle focus_window() { return nullptr; }
-void set_window_data(WindowHandle, std::intptr_t) {}
-std::intptr_t window_data(WindowHandle) { return 0; }
-void invalidate(WindowHandle, const Rect*) {}
-void validate(WindowHandle, const Rect*) {}
-void update_window(WindowHandle) {}
-void capture_mouse(WindowHandle) {}
-void release_capture() {}
-WindowHandle captured_window() { return nullptr; }
-void track_mouse_leave(WindowHandle) {}
-Point cursor_position() { return {}; }
-unsigned set_timer(WindowHandle, unsigned, unsigned) { return 0; }
-bool kill_timer(WindowHandle, unsigned) { return false; }
-bool timer_running(WindowHandle, unsigned) { return false; }
-std::uint64_t tick_count() { return 0; }
 
 Font::Font(const FontSpec&) {}
 const FontSpec& Font::spec() const { static FontSpec s; return s; }
@@ -181,48 +138,11 @@ bool open_web_address(std::string_view) { return false; }
 bool open_document(std::string_view, const std::filesystem::path&) { return false; }
 std::string normalise_web_address(std::string_view) { return {}; }
 
-int system_metric(int) { return 0; }
-int screen_width() { return 800; }
-int screen_height() { return 600; }
-Rect work_area() { return {0, 0, 800, 600}; }
-void set_screen_size_for_tests(int, int) {}
-OsVersion os_version() { return {}; }
 
-char32_t decode_byte(unsigned char b, int) { return b; }
-std::u32string decode_text(std::string_view, int) { return {}; }
-std::string decode_to_utf8(std::string_view b, int) { return std::string(b); }
-int encode_char(char32_t c, int) { return c < 256 ? static_cast<int>(c) : -1; }
-std::string encode_utf8(std::string_view u, int) { return std::string(u); }
-std::string utf8_of(char32_t) { return {}; }
 
-std::filesystem::path program_folder() { return {}; }
-void set_program_folder(const std::filesystem::path&) {}
-std::filesystem::path user_data_folder() { return {}; }
-void set_user_data_folder(const std::filesystem::path&) {}
-std::optional<std::vector<std::string>> split_name(std::string_view) { return std::nullopt; }
-std::optional<std::filesystem::path> resolve_under(const std::filesystem::path&, std::string_view) { return std::nullopt; }
-std::optional<std::filesystem::path> resolve_folder_under(const std::filesystem::path&, std::string_view) {
-  return std::nullopt;
-}
-std::optional<std::filesystem::path> resolve_for_writing(std::string_view) { return std::nullopt; }
-bool path_inside(const std::filesystem::path&, const std::filesystem::path&) { return false; }
-bool file_exists(std::string_view) { return false; }
-std::FILE* open_for_reading(std::string_view) { return nullptr; }
-std::FILE* open_for_reading_under(const std::filesystem::path&, std::string_view) { return nullptr; }
-bool read_whole_file(std::string_view, std::vector<std::uint8_t>&) { return false; }
-bool read_whole_path(const std::filesystem::path&, std::vector<std::uint8_t>&) { return false; }
-std::FILE* open_safe_write(std::string_view) { return nullptr; }
-bool finish_safe_write(std::FILE*) { return false; }
-void abandon_safe_write(std::FILE*) {}
-bool write_whole_file(std::string_view, const std::vector<std::uint8_t>&) { return false; }
-bool write_whole_path(const std::filesystem::path&, const std::vector<std::uint8_t>&) { return false; }
-bool delete_file(std::string_view) { return false; }
-std::optional<std::filesystem::path> resource_path(std::string_view) { return std::nullopt; }
-bool load_resource(std::string_view, std::vector<std::uint8_t>&) { return false; }
 
+bool test_mode_active();
 namespace test {
-void advance_clock(std::uint64_t) {}
-std::uint64_t clock_now() { return 0; }
 void set_dialog_hook(DialogHook) {}
 void click_item(WindowHandle, unsigned) {}
 void set_message_box_hook(MessageBoxHook) {}
@@ -245,7 +165,14 @@ void left_up(WindowHandle, int, int, unsigned) {}
 void click(WindowHandle, int, int) {}
 void double_click(WindowHandle, int, int) {}
 void right_down(WindowHandle, int, int) {}
-void queue_input(WindowHandle, unsigned, std::uintptr_t, std::intptr_t) {}
 }  // namespace test
 
 }  // namespace platform
+
+namespace platform {
+bool test_mode_active() { return in_test_mode(); }
+}
+namespace platform {
+void beep() {}
+std::function<std::string(WindowHandle, int, int)> toolbar_tooltip_at;
+}

@@ -195,6 +195,10 @@ void deliver_pending_messages();
 // removed or dispatched (card flights look with it).
 bool input_waiting();
 
+// Character set in which typed characters reach msg_char (default 0,
+// Windows-1252); a character the set cannot hold is not delivered.
+void set_keyboard_charset(int charset);
+
 // Pause between animation frames; returns at once in test mode.
 void sleep_ms(int milliseconds);
 
