@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "script/script_engine.h"
+#include "script/text_copy.h"
 #include "script/stepping.h"
 
-int auction_rows_visible = 10;
 int user_call_pending = 0;
 int bid_chosen_level = -1;
 int bid_chosen_call = -1;
@@ -31,6 +31,14 @@ int players_given = 0;
 int scoring_board_limit = -1;
 char board_result_line[52];
 char player_names[2][5][50];
+int board_tricks_needed[2][match_board_limit];
+int board_strains[2][match_board_limit];
+int board_declarers[2][match_board_limit];
+int board_doubling[2][match_board_limit];
+int board_tricks_made[2][match_board_limit];
+int board_swings[match_board_limit];
+int board_numbers[match_board_limit];
+char board_mp_texts[2][match_board_limit][10];
 char match_results_text[12000];
 char match_mp_text[12000];
 char match_bn_text[12000];
@@ -38,6 +46,7 @@ char match_pw_text[12000];
 char other_room_calls_text[12000];
 
 ScriptFont script_font_specs[5];
+platform::Font script_fonts[5];
 int script_font_made[5];
 int script_font_heights[5];
 int script_font_index = -1;
@@ -48,10 +57,6 @@ char continue_caption[200];
 char title_settings_text[1300];
 
 namespace {
-void keep(char* to, std::size_t size, const char* from) {
-  std::strncpy(to, from, size - 1);
-  to[size - 1] = 0;
-}
 }  // namespace
 
 void char_input(int) {}
@@ -60,31 +65,31 @@ void start_editor_auction(int) {}
 
 void parse_vg(const char* argument) {
   reset_match();
-  keep(event_title, sizeof event_title, argument);
+  copy_text(event_title, sizeof event_title, argument);
   match_header_seen = 1;
 }
 void parse_pn(const char* argument) {
   players_given = argument[0] != 0;
-  keep(player_names[0][0], sizeof player_names[0][0], argument);
+  copy_text(player_names[0][0], sizeof player_names[0][0], argument);
 }
-void parse_rs(const char* argument) { keep(match_results_text, sizeof match_results_text, argument); }
-void parse_mp(const char* argument) { keep(match_mp_text, sizeof match_mp_text, argument); }
-void parse_bn(const char* argument) { keep(match_bn_text, sizeof match_bn_text, argument); }
-void parse_pw(const char* argument) { keep(match_pw_text, sizeof match_pw_text, argument); }
+void parse_rs(const char* argument) { copy_text(match_results_text, sizeof match_results_text, argument); }
+void parse_mp(const char* argument) { copy_text(match_mp_text, sizeof match_mp_text, argument); }
+void parse_bn(const char* argument) { copy_text(match_bn_text, sizeof match_bn_text, argument); }
+void parse_pw(const char* argument) { copy_text(match_pw_text, sizeof match_pw_text, argument); }
 void read_other_room_auction(const char* argument) {
-  keep(other_room_calls_text, sizeof other_room_calls_text, argument);
+  copy_text(other_room_calls_text, sizeof other_room_calls_text, argument);
 }
 void reset_match() {
-  keep(event_title, sizeof event_title, "Untitled match");
-  keep(event_segment, sizeof event_segment, "Untitled segment");
+  copy_text(event_title, sizeof event_title, "Untitled match");
+  copy_text(event_segment, sizeof event_segment, "Untitled segment");
   scoring_form = 0;
   pairs_event = 0;
   first_board = 1;
   last_board = 64;
   current_board = 0;
   current_room = 0;
-  keep(team_names[0], sizeof team_names[0], "Team 1");
-  keep(team_names[1], sizeof team_names[1], "Team 2");
+  copy_text(team_names[0], sizeof team_names[0], "Team 1");
+  copy_text(team_names[1], sizeof team_names[1], "Team 2");
   carry_overs[0] = carry_overs[1] = 0;
   team_totals[0] = team_totals[1] = 0;
   match_header_seen = 0;
@@ -120,7 +125,7 @@ void set_script_font_field(int code, const char* argument) {
   const int digit = (value[0] >= '0' && value[0] <= '9') ? value[0] - '0' : 0;
   switch (code) {
     case tok_FH: font.size = digit; break;
-    case tok_FF: keep(font.face, sizeof font.face, value); break;
+    case tok_FF: copy_text(font.face, sizeof font.face, value); break;
     case tok_FB: font.weight = digit; break;
     case tok_FI: font.italic = digit; break;
     case tok_FU: font.underline = digit; break;
@@ -128,7 +133,7 @@ void set_script_font_field(int code, const char* argument) {
   }
 }
 void read_title_settings(const char* argument) {
-  keep(title_settings_text, sizeof title_settings_text, argument);
+  copy_text(title_settings_text, sizeof title_settings_text, argument);
 }
 void place_continue_button() { continue_button_shown = 1; }
 void destroy_continue_button() {
@@ -153,6 +158,16 @@ void continue_hot_letter(int ch) {
   if (up == continue_letter) continue_movie();
 }
 
+int match_editor = 0;
+int topic_link_opened = 0;
+void new_match() {}
+void open_match_dialog() {}
+void scroll_list(int) {}
+void go_to_board(int, int) {}
+void load_table() {}
+void open_annotation_window() {}
+void destroy_annotation_window() {}
+void free_step_tree() {}
 void confirm_save_on_close() {}
 void clear_step_list() {}
 void enable_close_item() {}

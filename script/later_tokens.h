@@ -6,8 +6,9 @@
 // complete (the match tokens store their values; fonts are only recorded).
 #pragma once
 
+#include "platform/canvas.h"
+
 // ---- Auction advance, typed calls and cards, movie keys ----------------------
-extern int auction_rows_visible;
 extern int user_call_pending;
 extern int bid_chosen_level;
 extern int bid_chosen_call;
@@ -36,6 +37,15 @@ extern int players_given;
 extern int scoring_board_limit; // -1 none
 extern char board_result_line[52];
 extern char player_names[2][5][50];
+// Per room (0 open, 1 closed) and board index (board - first_board, 0-63).
+extern int board_tricks_needed[2][match_board_limit];  // 6 + level, 0 passed out, -1 none
+extern int board_strains[2][match_board_limit];
+extern int board_declarers[2][match_board_limit];
+extern int board_doubling[2][match_board_limit];       // 0, 2, 4
+extern int board_tricks_made[2][match_board_limit];    // -1 none
+extern int board_swings[match_board_limit];
+extern int board_numbers[match_board_limit];
+extern char board_mp_texts[2][match_board_limit][10];
 // Raw texts of the match tokens as last read (until the record is parsed).
 extern char match_results_text[12000];
 extern char match_mp_text[12000];
@@ -72,6 +82,8 @@ extern int continue_letter;
 extern int continue_button_shown;    // the continue button exists
 extern char continue_caption[200];   // "&" + the AQ argument (further "&" doubled)
 extern char title_settings_text[1300];  // P1 fields as read
+// Fonts made by FM; valid where script_font_made is 1.
+extern platform::Font script_fonts[5];
 void make_movie_font(int n);
 void reset_script_fonts();
 void set_script_font_field(int code, const char* argument);  // FH FF FB FI FU
@@ -83,7 +95,17 @@ void show_continue_button(const char* caption);
 void continue_movie();
 void continue_hot_letter(int ch);
 
-// ---- Live routines of the dormant script tools -----------------------------------------
+// ---- Dormant script and match tools ---------------------------------------------------
+extern int match_editor;       // 1 only after the new-match command, which nothing sends
+extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter
+void new_match();
+void open_match_dialog();
+void scroll_list(int direction);  // 1 one line down, -1 one line up
+void go_to_board(int room, int board);
+void load_table();
+void open_annotation_window();
+void destroy_annotation_window();
+void free_step_tree();
 void confirm_save_on_close();
 // The step list is never filled: clearing it does nothing.
 void clear_step_list();

@@ -114,7 +114,6 @@ int replaying_position = 0;
 int restart_chapter = 0;
 int playing_to_end = 0;
 int restart_loop = 0;
-int hold_repaint = 0;
 int restart_replay = 0;
 int replay_step = -1;
 int autoscroll_state = 0;

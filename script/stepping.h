@@ -11,7 +11,6 @@ extern int replaying_position;
 extern int restart_chapter;    // set by the dispatcher while "first page" runs
 extern int playing_to_end;
 extern int restart_loop;
-extern int hold_repaint;
 extern int restart_replay;
 extern int replay_step;        // step to return to in the chapter; -1 none
 extern int autoscroll_state;
@@ -31,3 +30,5 @@ void set_current_page(int page);
 // 5 first page 1143.
 void enable_nav_button(int index, int on);
 void update_nav_buttons();
+// Last state set for each step button by enable_nav_button (1 enabled).
+extern int nav_button_enabled[6];

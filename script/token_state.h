@@ -46,6 +46,9 @@ extern int card_state_table[5][5];       // [seat][suit]
 extern char picture_name[200];   // BM: main picture of the page
 extern char link_name[40];       // DB: followed after the scan
 extern char page_title[101];     // MN
+extern int link_kind;            // 0 by file type, 1 video clip, 2 desktop open
+// Fill of the page's text boxes as 0xRRGGBB, chosen when a file opens.
+extern unsigned box_brush;
 
 // ---- Questions and feedback -----------------------------------------------------
 extern char correct_comments[10][50];

@@ -1,0 +1,3 @@
+#pragma once
+#include "script/later_tokens.h"
+#include "script/token_state.h"

@@ -1,0 +1,410 @@
+// Stepping through the open content: next, back, restart, first page of the
+// chapter, run to the end, the book's return to a chapter position after a
+// side trip, and the enabled state of the step buttons.
+// Invariant: back and restart replay the text from offset 0 in fast mode to
+// an earlier stop; every replay returns with target_step -1 and quick_play 0.
+#include <cctype>
+
+#include "deals/deal_file.h"
+#include "deals/declarer_play.h"
+#include "deals/deal_model.h"
+#include "deals/play_tree.h"
+#include "deals/take_back.h"
+#include "lessons/answer_entry.h"
+#include "lessons/book.h"
+#include "lessons/hotspots.h"
+#include "lessons/questions.h"
+#include "platform/window.h"
+#include "script/deal_tokens.h"
+#include "script/later_tokens.h"
+#include "script/script_engine.h"
+#include "script/stepping.h"
+#include "script/token_state.h"
+#include "shell/command_state.h"
+#include "table/card_flight.h"
+#include "table/contents.h"
+#include "table/play_window.h"
+#include "table/repaint.h"
+#include "table/toolbar.h"
+
+int nav_button_enabled[6];
+
+namespace {
+
+const int nav_commands[6] = {1031, 1030, 104, 1064, 1065, 1143};
+
+bool in_script() { return program_mode == 2; }
+
+int current_segment() { return target_segment >= 1 ? target_segment : 1; }
+
+// The first page of the current deal record, or the start of the text.
+bool at_record_start() {
+  const int index = deal_record_index >= 0 && deal_record_index < deal_record_table_size ? deal_record_index : 0;
+  return step_count <= deal_record_steps[index] + 1;
+}
+
+// In a match movie: the token after the pending stop is QX (a board's end).
+bool at_board_end() {
+  if (resume_offset <= 0) return false;
+  int bar = resume_offset;
+  while (bar < script_text_size && script_text[bar] != 0 && script_text[bar] != '|') ++bar;
+  if (bar >= script_text_size || script_text[bar] != '|' || bar < 2) return false;
+  return std::toupper(static_cast<unsigned char>(script_text[bar - 2])) == 'Q' &&
+         std::toupper(static_cast<unsigned char>(script_text[bar - 1])) == 'X';
+}
+
+void end_replay_target() {
+  // A replay whose target lies beyond the last stop leaves no target behind.
+  target_step = -1;
+}
+
+void take_back_step_cards() {
+  for (int i = 0; i < card_undo_count; ++i) {
+    const int t = trick_position > 1 ? current_trick : current_trick - 1;
+    const int pos = trick_position > 1 ? trick_position - 1 : 4;
+    if (t < 1) break;
+    const TrickPlay& record = trick_table[t][pos];
+    const int saved = quick_play;
+    if (valid_suit(record.suit) && valid_rank(record.rank) && quick_card_marks[record.suit][record.rank] == 2)
+      quick_play = 2;
+    undo_card();
+    quick_play = saved;
+  }
+  for (int i = 0; i < card_redo_count && current_trick <= 13; ++i) {
+    if (!finish_waiting_trick()) break;
+    const TrickPlay& record = trick_table[current_trick][trick_position];
+    if (!valid_suit(record.suit) || !valid_rank(record.rank)) break;
+    selected_suit = record.suit;
+    selected_rank = record.rank;
+    const int saved = quick_play;
+    if (quick_card_marks[record.suit][record.rank] == 2) quick_play = 2;
+    commit_card();
+    quick_play = saved;
+    finish_waiting_trick();
+  }
+}
+
+}  // namespace
+
+void close_bid_box() {
+  if (in_script()) question_open = 0;
+}
+
+void continue_movie() {
+  title_banner_flag = 0;
+  // A card may follow: a trick waiting for its pause is completed first.
+  finish_waiting_trick();
+  if (contents_pass == 1) {
+    contents_pass = 0;
+    destroy_continue_button();
+    show_contents();
+    return;
+  }
+  run_movie((stop_segment >= 1 ? stop_segment : 1) + 1000);
+  update_nav_buttons();
+}
+
+void step_forward() {
+  cancel_link_hover();
+  if (replay_to_position(3)) return;
+  if (selection_screen >= 1) {
+    ++list_page;
+    repaint_play_window(0);
+    return;
+  }
+  stop_trick_end_blink();
+  close_bid_box();
+  if (resume_offset > 0) {
+    continue_movie();
+    update_nav_buttons();
+    if (big_text == 1) repaint_play_window(1);
+    else if (text_mode == 1) repaint_play_window(0);
+  } else {
+    search_state = 0;
+  }
+}
+
+void step_back() {
+  cancel_link_hover();
+  if (replay_to_position(1)) return;
+  if (selection_screen >= 1) {
+    if (list_page > 0) --list_page;
+    repaint_play_window(0);
+    return;
+  }
+  stepping_back = 1;
+  const int saved_hold = trick_display_h;
+  trick_display_h = 0;
+  const bool was_complete = trick_position == 5;
+  stop_trick_end_blink();
+  trick_display_h = saved_hold;
+  if (!was_complete) program_turn_check();
+  if (program_mode == 1 && (contract_made || contract_defeated)) {
+    contract_made = contract_defeated = 0;
+    repaint_play_window(1);
+  }
+  if (restart_loop != 1) step_back_running = 1;
+  close_bid_box();
+  take_back_step_cards();
+  const bool autoplay_unchanged =
+      script_autoplay == 0 ||
+      (current_trick == autoplay_start_trick && trick_position == autoplay_start_position);
+  if (in_script() && step_count >= 2 && autoplay_unchanged) {
+    target_step = step_count - 1;
+    target_record_index =
+        (deal_record_index > 0 && step_count == deal_record_steps[deal_record_index] + 1) ? deal_record_index - 1
+                                                                                          : deal_record_index;
+    step_count = 0;
+    quick_play = 2;
+    run_movie(-current_segment());
+    end_replay_target();
+    stepping_back = 0;
+    target_record_index = -1;
+    quick_play = 0;
+    update_nav_buttons();
+    repaint_play_window(0);
+  } else if (book_open && current_chapter > 0 && in_script() && step_count < 2 && script_autoplay == 0) {
+    opening_previous_chapter = 1;
+    link_record_index = -1;
+    back_to_previous_chapter = 1;
+    previous_chapter();
+    replaying_position = 1;
+    opening_previous_chapter = 0;
+    play_to_deal_end();
+    replaying_position = 0;
+    back_to_previous_chapter = 0;
+  } else if (program_mode == 1 || script_autoplay == 1) {
+    if (script_autoplay == 1 || current_trick > 1 || trick_position > 2) undo_card();
+    if (in_script()) update_nav_buttons();
+  }
+  focus_question_controls();
+  step_back_running = 0;
+  stepping_back = 0;
+}
+
+void restart_deal() {
+  cancel_link_hover();
+  if (replay_to_position(0)) return;
+  if (selection_screen >= 1) {
+    list_page = 0;
+    repaint_play_window(0);
+    return;
+  }
+  close_bid_box();
+  if (program_mode == 1) {
+    stepping_back = 1;
+    const bool was_complete = trick_position == 5;
+    stop_trick_end_blink();
+    stepping_back = 0;
+    if (!was_complete) program_turn_check();
+    current_trick = 1;
+    trick_position = 1;
+    seat_visibility[1] = -1;
+    seat_visibility[2] = seat_visibility[3] = seat_visibility[4] = 1;
+    question_open = 0;
+    const int saved_keep = keep_script_nodes;
+    keep_script_nodes = 1;
+    free_play_tree(play_tree_root);
+    keep_script_nodes = saved_keep;
+    start_play();
+    if (!book_open) enable_play_commands();
+    seat_to_act = 2;
+    repaint_play_window(1);
+    if (play_window) platform::send_message(play_window, 1028);
+    focus_question_controls();
+    return;
+  }
+  if (!in_script()) return;
+  bool went_back = false;
+  if (restart_chapter == 0 && deal_record_index > 0 &&
+      step_count == deal_record_steps[deal_record_index] + 1) {
+    --deal_record_index;
+    went_back = true;
+  }
+  const int record = deal_record_index;
+  const int record_steps = deal_record_steps[record];
+  step_count = 0;
+  target_step = restart_chapter ? 0 : record_steps;
+  lesson_replay = 1;
+  quick_play = 2;
+  restart_replay = 1;
+  run_movie(-current_segment());
+  end_replay_target();
+  lesson_replay = 0;
+  quick_play = 0;
+  restart_replay = 0;
+  hold_repaint = 1;
+  if (deal_record_count > 0 && restart_chapter == 0 && step_count - 1 != record_steps &&
+      (step_count > 0 || (went_back && record == 1)))
+    step_forward();
+  hold_repaint = 0;
+  update_nav_buttons();
+  repaint_play_window(0);
+}
+
+void play_to_deal_end() {
+  search_state = 1;
+  quick_play = 2;
+  record_found = 0;
+  if (resume_offset > 0) {
+    while (search_state == 1 && record_found == 0) {
+      const int before_offset = resume_offset;
+      const int before_step = step_count;
+      step_forward();
+      // A step that made no progress ends the search.
+      if (resume_offset == before_offset && step_count == before_step) break;
+    }
+  }
+  const int ended_at_file = search_state == 2;
+  search_state = 0;
+  quick_play = 0;
+  playing_to_end = 1;
+  script_fast_forward = 0;
+  const int saved_replay = lesson_replay;
+  lesson_replay = 1;
+  if (ended_at_file) step_back();
+  lesson_replay = saved_replay;
+  playing_to_end = 0;
+  record_found = 0;
+}
+
+void run_to_end() {
+  cancel_link_hover();
+  if (replay_to_position(4)) return;
+  if (selection_screen >= 1) {
+    list_page = list_last_page;
+    repaint_play_window(0);
+    return;
+  }
+  stop_trick_end_blink();
+  close_bid_box();
+  if (in_script()) {
+    play_to_deal_end();
+    if (match_header_seen) {
+      step_back();
+      enable_nav_button(3, 0);
+      enable_nav_button(4, 0);
+    }
+  } else if (program_mode == 1) {
+    quick_play = 2;
+    while (next_card_index >= 1 && next_card_index <= card_list[0] && next_card_index <= 52 &&
+           current_trick <= 13) {
+      if (!finish_waiting_trick()) break;
+      const int code = card_list[next_card_index];
+      if (!valid_card_code(code) || card_owner[code_suit(code)][code_rank(code)] <= 0) break;
+      const int before = current_trick * 10 + trick_position;
+      selected_suit = code_suit(code);
+      selected_rank = code_rank(code);
+      commit_card();
+      finish_waiting_trick();
+      if (current_trick * 10 + trick_position == before) break;
+    }
+    quick_play = 0;
+  }
+  // A deal read as text has no automatic stepping here: nothing changes.
+  focus_question_controls();
+}
+
+int replay_to_position(int mode) {
+  if (!book_open) return 0;
+  // No return point: the content open is the chapter itself.
+  if (replay_step < 0) return 0;
+  const bool declarer_deal = program_mode == 1 &&
+                             ((current_trick == 1 && trick_position < 3) || mode > 2 || restart_chapter == 1);
+  if (!(declarer_deal || mode == 9)) return 0;
+  if (mode == 9) mode = 1;
+  if (mode == 0) {
+    const int index = deal_record_index > 0 ? deal_record_index - 1 : 0;
+    replay_step = deal_record_steps[index];
+  } else if (mode == 3) {
+    replay_step += 2;
+    target_record_index = link_record_index;
+  } else if (mode == 1) {
+    target_record_index = program_mode == 1 ? link_record_index - 1 : link_record_index;
+  }
+  if (restart_chapter == 1) replay_step = 0;
+  const int return_step = replay_step;
+  open_chapter(1);
+  if (mode == 4) {
+    replaying_position = 1;
+    play_to_deal_end();
+    if (program_mode != 1) link_record_index = -1;
+    replaying_position = 0;
+  } else {
+    link_record_index = -1;
+    lesson_replay = 1;
+    quick_play = 2;
+    replaying_position = 1;
+    while (step_count < return_step && resume_offset > 0) {
+      const int before = step_count;
+      step_forward();
+      if (step_count == before) break;
+    }
+    lesson_replay = 0;
+    quick_play = 0;
+    replaying_position = 0;
+    target_record_index = -1;
+    if (mode == 0 && restart_chapter == 0) step_forward();
+  }
+  replay_step = -1;
+  return 1;
+}
+
+void end_session() {
+  stop_trick_end_blink();
+  program_turn_check();
+  finish_declarer_play();
+  focus_question_controls();
+}
+
+void stop_autoscroll() {
+  stop_trick_end_blink();
+  enable_nav_button(2, 0);
+  enable_nav_button(3, 1);
+  enable_nav_button(4, 1);
+  const bool begun = pass_count >= 0;
+  enable_nav_button(0, begun);
+  enable_nav_button(1, begun);
+  autoscroll_state = 0;
+  focus_question_controls();
+}
+
+void set_current_page(int page) {
+  current_page = page_last >= 0 && page > page_last ? page_last : page;
+  focus_question_controls();
+}
+
+void enable_nav_button(int index, int on) {
+  if (index < 0 || index > 5) return;
+  nav_button_enabled[index] = on ? 1 : 0;
+  if (play_window) enable_toolbar_command(nav_commands[index], on ? 1 : 0);
+}
+
+void update_nav_buttons() {
+  if (autoscroll_state != 0 || program_mode == 4) return;
+  enable_nav_button(2, 0);
+  const bool match = match_header_seen != 0;
+  const bool at_start = step_count < 2 || (match && at_record_start());
+  if (at_start) {
+    enable_nav_button(1, book_open && current_chapter > 0);
+    enable_nav_button(0, 0);
+    enable_nav_button(5, 0);
+  } else {
+    enable_nav_button(1, 1);
+    enable_nav_button(5, 1);
+    const bool restart_off = book_open && (deal_record_count == 0 || !in_script() ||
+                                           (deal_record_index < 2 && at_record_start()));
+    enable_nav_button(0, !restart_off);
+  }
+  const bool board_end = match && at_board_end();
+  const bool later_step = step_count < segment_step_max[current_segment()] || resume_offset > 0;
+  if (!board_end && next_stop_opens_file == 0 && later_step) {
+    enable_nav_button(3, 1);
+    enable_nav_button(4, match || (program_mode != 1 && program_mode != 2) || deal_record_index < deal_record_count);
+  } else {
+    const bool book_next = book_open && (program_mode == 1 || (in_script() && next_stop_opens_file == 1 &&
+                                                                current_chapter < chapter_count - 1));
+    enable_nav_button(3, book_next);
+    enable_nav_button(4, book_open && program_mode == 1 && deal_record_index < deal_record_count);
+  }
+}
