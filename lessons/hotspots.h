@@ -8,6 +8,9 @@
 
 namespace platform { class Canvas; }
 
+// The rectangles of the hit tables (the platform's rectangle).
+using PageRect = platform::Rect;
+
 constexpr int hotspot_slots = 150;
 
 extern int hotspot_starts[hotspot_slots];    // offset of the first character
