@@ -4,33 +4,17 @@
 
 #include <cstring>
 
+#include "deals/deal_model.h"
+#include "deals/play_messages.h"
 #include "shell/dispatcher.h"
+#include "table/cards.h"
+#include "table/play_window.h"
+#include "table/repaint.h"
+#include "table/toolbar.h"
 #include "shell/options.h"
+#include "platform/text_encoding.h"
 
 namespace {
-
-// Converts a UTF-8 literal holding only Latin-1 letters into Windows-1252
-// bytes at compile time (U+00A0..U+00FF keep their code in Windows-1252).
-template <std::size_t N>
-struct Cp1252Text {
-  char bytes[N] = {};
-  consteval Cp1252Text(const char (&utf8)[N]) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < N && utf8[i] != 0; ++i) {
-      unsigned char c = static_cast<unsigned char>(utf8[i]);
-      if (c < 0x80) {
-        bytes[out++] = static_cast<char>(c);
-      } else if ((c & 0xE0) == 0xC0 && i + 1 < N) {
-        unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-        if (code < 0xA0 || code > 0xFF) throw "only Latin-1 letters";
-        bytes[out++] = static_cast<char>(code);
-        ++i;
-      } else {
-        throw "only Latin-1 letters";
-      }
-    }
-  }
-};
 
 struct LanguageTable {
   const char* name;
@@ -38,24 +22,18 @@ struct LanguageTable {
   const char* letters;    // ten, jack, queen, king, ace
 };
 
-constexpr Cp1252Text francais("Français");
-constexpr Cp1252Text ost_danish("Øst");
-constexpr Cp1252Text sud_german("Süd");
-constexpr Cp1252Text vast_swedish("Väst");
-constexpr Cp1252Text ost_swedish("Öst");
-
 // [0] is the English fallback; [1..10] the selectable languages.
 const LanguageTable language_tables[language_count + 1] = {
     {"English", {"South", "West", "North", "East"}, "TJQKA"},
-    {"Dansk", {"Syd", "Vest", "Nord", ost_danish.bytes}, "TBDKE"},
+    {"Dansk", {"Syd", "Vest", "Nord", "Øst"_cp1252}, "TBDKE"},
     {"Nederlands", {"Zuid", "West", "Noord", "Oost"}, "TBVHA"},
     {"English", {"South", "West", "North", "East"}, "TJQKA"},
-    {francais.bytes, {"Sud", "Ouest", "Nord", "Est"}, "TVDRA"},
-    {"Deutsch", {sud_german.bytes, "West", "Nord", "Ost"}, "ZBDKA"},
+    {"Français"_cp1252, {"Sud", "Ouest", "Nord", "Est"}, "TVDRA"},
+    {"Deutsch", {"Süd"_cp1252, "West", "Nord", "Ost"}, "ZBDKA"},
     {"Italiano", {"Sud", "Ovest", "Nord", "Est"}, "TFDRA"},
     {"Espanol", {"Sur", "Oeste", "Norte", "Este"}, "TJQKA"},
-    {"Norsk", {"Syd", "Vest", "Nord", ost_danish.bytes}, "TJQKA"},
-    {"Svenska", {"Syd", vast_swedish.bytes, "Nord", ost_swedish.bytes}, "TkDKE"},
+    {"Norsk", {"Syd", "Vest", "Nord", "Øst"_cp1252}, "TJQKA"},
+    {"Svenska", {"Syd", "Väst"_cp1252, "Nord", "Öst"_cp1252}, "TkDKE"},
     {"Polski", {"S", "W", "N", "E"}, "TWDKA"},
 };
 
@@ -79,6 +57,8 @@ void fill_tables(const LanguageTable& table) {
     seat_names[seat][sizeof seat_names[seat] - 1] = 0;
   }
 }
+
+void play_view_hook() {}
 
 void upper_case_ascii(char* text) {
   for (; *text; ++text)
@@ -109,8 +89,15 @@ const NamesInit names_init;
 
 void set_language_strings() {
   fill_tables(table_of(language_id));
+  play_view_hook();
+  if (trick_position == 5) format_trick_winner();
+  if (rating_state == -1) show_play_result();
+  if (contract_defeated) result_incorrect();
+  // The fonts are rebuilt with the new language's character set; before the
+  // table window exists the command goes nowhere, as start-up builds them.
   int font_command = font_choice == 2 ? cmd_font_verdana : font_choice == 1 ? cmd_font_times : cmd_font_arial;
-  (void)font_command;
+  platform::send_message(play_window, platform::msg_command, static_cast<std::uintptr_t>(font_command));
+  if (play_window) repaint_play_window(0);
 }
 
 void select_language_by_name(char* arg) {
@@ -124,6 +111,7 @@ void select_language_by_name(char* arg) {
       language_id = n;
       set_language_strings();
       language_changed_hook();
+      load_deck_bitmaps();
       return;
     }
   }

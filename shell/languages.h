@@ -10,7 +10,8 @@ constexpr int language_count = 10;
 constexpr int language_danish = 1, language_dutch = 2, language_english = 3,
               language_french = 4, language_german = 5, language_italian = 6,
               language_spanish = 7, language_norwegian = 8, language_swedish = 9,
-              language_polish = 10, language_japanese = 12;
+              language_polish = 10, language_greek = 11, language_japanese = 12,
+              language_romanian = 13, language_chinese = 14;
 
 // Starts at 10 (Polish) on every run; never stored in the profile.
 extern int language_id;

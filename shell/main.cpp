@@ -1,7 +1,8 @@
-// The program's entry: starts the platform and runs the shell.
+// The program's entry: starts the platform and runs the shell's WinMain.
 #include "platform/application.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   platform::start_application(argc, argv);
-  return 0;
+  return WinMain(1, 0, "", 1);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/window.h"
 
 using platform::Colour;
 
@@ -92,7 +93,7 @@ int write_colour_file();   // 1 written, 0 not
 
 constexpr int profile_size = 61;
 constexpr int profile_marker = 188;
-extern char user_code[4];  // "OSK"; names the profile
+extern char user_code[4];  // "OSK" once start-up has set it; names the profile
 // Reads and applies the profile of user_code when it is complete.
 void read_profile();
 // Writes the profile of user_code (nothing when user_code is empty).
@@ -116,6 +117,11 @@ int decode_last_file_record(const std::string& bytes, LastFileRecord& record);
 int write_resume_file(const std::string& bytes);
 // Reads "LASTFILE" and deletes it. 0 when there was none.
 int take_resume_file(std::string& bytes);
+// The colour chooser for a colour command id 1051-1059, owned by `owner`:
+// 1 when a colour was chosen (stored, its brush recreated, the table repainted
+// at once), 0 when cancelled (nothing changes).
+int choose_colour(platform::WindowHandle owner, int command_id);
+
 // The match or quiz record (shutdown and command 1026); neither is ever made
 // in this system, so it writes nothing.
 void write_last_file();

@@ -6,6 +6,7 @@
 // Invariant: nothing here is re-entered; one thread.
 #pragma once
 
+#include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/window.h"
 
@@ -26,6 +27,10 @@ extern int window_state;
 
 // [suit 1 spades .. 4 clubs]: the symbol-font character of each suit.
 extern char suit_glyphs[5][2];
+
+// The logo shown by the About box, and the unused felt picture.
+extern platform::Bitmap logo_bitmap;
+extern platform::Bitmap felt_bitmap;
 
 // 1 once the table window has been shown by start-up or the opener.
 extern int play_window_shown;

@@ -1,0 +1,171 @@
+// Start-up headless on the shell's own small book: the contents without a
+// resume record, the restore of a saved chapter position, records that cannot
+// be placed, the record deleted once read, the refusal of a small screen, and
+// the record and profile written at shutdown.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "deals/deal_model.h"
+#include "lessons/book.h"
+#include "platform/screen.h"
+#include "platform/test_mode.h"
+#include "platform/window.h"
+#include "script/script_engine.h"
+#include "script/stepping.h"
+#include "shell/settings_files.h"
+#include "shell/startup.h"
+#include "shell_test_support.h"
+#include "table/contents.h"
+#include "table/play_window.h"
+
+namespace {
+
+constexpr const char* record_file = "lastfile";
+
+std::string record_bytes(const char* name, int chapter, int page, int step) {
+  LastFileRecord record{};
+  std::strcpy(record.name, name);
+  record.chapter = chapter;
+  record.page = page;
+  record.question = -1;
+  record.step = step;
+  return encode_last_file_record(record);
+}
+
+void write_record(const std::string& bytes) {
+  shell_test::write_user_file(record_file, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+class Startup : public testing::Test {
+ protected:
+  void SetUp() override {
+    shell_test::use_fixture_folders();
+    platform::test::reset();
+    platform::set_screen_size_for_tests(1280, 1024);
+    end_run();
+    ASSERT_EQ(register_window_classes(1), 1);
+  }
+  void TearDown() override {
+    end_run();
+    platform::set_screen_size_for_tests(0, 0);
+  }
+  // Leaves no book, chapter or window behind for the next test.
+  static void end_run() {
+    if (book_open == 1) close_book(0);
+    book_open = 0;
+    if (play_window) platform::destroy_window(play_window);
+    play_window = nullptr;
+    program_mode = 0;
+    selection_screen = 0;
+    current_chapter = -1;
+    chapter_page = -1;
+    reset_movie_engine();
+  }
+  static void expect_contents() {
+    EXPECT_EQ(book_open, 1);
+    EXPECT_STREQ(book_code, "STB");
+    EXPECT_EQ(chapter_count, 2);
+    EXPECT_EQ(selection_screen, 1);
+    ASSERT_NE(play_window, nullptr);
+    EXPECT_TRUE(platform::is_window_visible(play_window));
+  }
+};
+
+TEST_F(Startup, WithoutRecordShowsTheDefaultBooksContents) {
+  ASSERT_EQ(init_instance(1), 1);
+  expect_contents();
+  EXPECT_EQ(program_mode, 5);
+  EXPECT_EQ(play_window_shown, 1);
+  EXPECT_STREQ(user_code, "OSK");
+}
+
+TEST_F(Startup, RecordWrittenOnTheContentsRestoresTheContents) {
+  write_record(record_bytes("STB.bok", 1, -1, 0));
+  ASSERT_EQ(init_instance(1), 1);
+  expect_contents();
+  EXPECT_FALSE(shell_test::user_file_exists(record_file));
+}
+
+TEST_F(Startup, ChapterRecordReopensThatChapterAtItsPageAndStep) {
+  // Find a real position: the second stop of the first chapter.
+  ASSERT_EQ(init_instance(1), 1);
+  current_chapter = 0;
+  open_chapter(1);
+  ASSERT_EQ(program_mode, 2);
+  step_forward();
+  step_forward();
+  const int page = target_segment;
+  const int step = step_count;
+  ASSERT_GT(step, 0);
+  end_run();
+
+  write_record(record_bytes("STB.bok", 0, page, step));
+  ASSERT_EQ(init_instance(1), 1);
+  EXPECT_FALSE(shell_test::user_file_exists(record_file));
+  EXPECT_EQ(current_chapter, 0);
+  EXPECT_EQ(program_mode, 2);
+  EXPECT_EQ(selection_screen, 0);
+  EXPECT_EQ(step_count, step);
+  EXPECT_EQ(target_segment, page);
+  EXPECT_EQ(resuming, 0);
+  EXPECT_EQ(quick_play, 0);
+  EXPECT_EQ(chapter_start_step[0], 0);  // the saved step was only borrowed
+  ASSERT_NE(play_window, nullptr);
+  EXPECT_TRUE(platform::is_window_visible(play_window));
+}
+
+TEST_F(Startup, RecordsThatCannotBePlacedStartOnTheContents) {
+  const std::string good = record_bytes("STB.bok", 0, 1, 1);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a byte short", good.substr(0, good.size() - 1)},
+      {"no terminator", std::string(120, 'A')},
+      {"name only", std::string("STB.bok")},
+      {"another book", record_bytes("OTHER.bok", 0, 1, 1)},
+      {"chapter beyond the book", record_bytes("STB.bok", 7, 1, 1)},
+      {"step beyond the chapter's end", record_bytes("STB.bok", 1, 40, 300)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_record(c.bytes);
+    ASSERT_EQ(init_instance(1), 1);
+    expect_contents();
+    EXPECT_FALSE(shell_test::user_file_exists(record_file));
+    end_run();
+  }
+}
+
+TEST_F(Startup, ShutdownWritesTheRecordAndTheProfile) {
+  ASSERT_EQ(init_instance(1), 1);
+  shutdown_program(nullptr);
+  auto record = shell_test::read_user_file(record_file);
+  ASSERT_EQ(record.size(), std::strlen("STB.bok") + 7);
+  EXPECT_EQ(record[9], 0);
+  EXPECT_EQ(record[10], 0);
+  EXPECT_EQ(shell_test::read_user_file("profiles/nprofile.OSK").size(), 61u);
+
+  // The next start comes back to the contents.
+  end_run();
+  ASSERT_EQ(init_instance(1), 1);
+  expect_contents();
+}
+
+TEST_F(Startup, SmallScreenRefusesToStart) {
+  platform::set_screen_size_for_tests(799, 600);
+  std::strcpy(user_code, "");
+  EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+  const auto& boxes = platform::test::shown_message_boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Error");
+  EXPECT_EQ(boxes[0].text, small_screen_message);
+  EXPECT_EQ(play_window, nullptr);
+  // Nothing of the student's is overwritten by the refused start.
+  EXPECT_FALSE(shell_test::user_file_exists("profiles/nprofile.OSK"));
+  EXPECT_FALSE(shell_test::user_file_exists(record_file));
+}
+
+}  // namespace
