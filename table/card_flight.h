@@ -10,6 +10,8 @@
 // without being consumed. stop_trick_end_blink is the one way a pause ends.
 #pragma once
 
+#include <functional>
+
 // The card in flight (0 none) and where it is and goes.
 extern int flying_suit;
 extern int flying_rank;
@@ -66,6 +68,11 @@ void stop_trick_end_blink();
 int trick_won_by_other_side(int trick);
 // The flight engine for one flight of the given kind.
 void animate_card(int kind);
+
+// Called after every frame with the flight's kind and the frame number (tests
+// look at the window while a card is in the air).
+using FlightFrameHook = std::function<void(int kind, int frame)>;
+void set_flight_frame_hook(FlightFrameHook hook);
 
 // Number of frames drawn by the flights since the start (tests watch flights
 // through it) and the frames of the last flight.
