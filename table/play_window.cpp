@@ -40,6 +40,7 @@ platform::WindowHandle play_toolbar = nullptr;
 int toolbar_height = 28;
 int large_layout = 0;
 int big_cards = 0;
+int big_cards_active = 0;
 
 int table_width = 800;
 int table_height = 525;

@@ -19,7 +19,7 @@ extern int toolbar_height;                   // 28 until the toolbar exists
 extern int play_window_shown;                // 0/1: only then does a size change switch the layout (start-up holds it)
 extern int large_layout;                     // 0/1: 1 while maximised
 extern int big_cards;                        // the "Big" card option (profile)
-extern int big_cards_active;                 // big_cards while large_layout is 1, else 0 (kept with the card size)
+extern int big_cards_active;                 // big_cards while large_layout is 1, else 0
 
 // ---------------------------------------------------------------- layout numbers
 extern int table_width;     // 800, or 1024 in the large layout

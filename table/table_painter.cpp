@@ -1,9 +1,44 @@
-// The table painter (being built): the frame of the paint and the hit
-// rectangles.
+// The table painter: the frame of every paint of the table window (the
+// off-screen picture, the choice of view, the one copy to the window) and the
+// first sections of the table: background, title box, the dummy's columns, the
+// four hands with their name boxes and markers, and the quitted tricks.
+//
+// Invariant: every hit rectangle is emptied at the start of each paint and
+// set only for what that paint drew; nothing is drawn outside the paint
+// except by the card flight, which suppresses the copy while it runs.
 #include "table/table_painter.h"
 
-#include "platform/canvas.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "deals/declarer_play.h"
+#include "deals/deal_model.h"
+#include "deals/opener.h"
+#include "deals/play_messages.h"
+#include "lessons/book.h"
+#include "lessons/hotspots.h"
+#include "lessons/page_painter.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "script/later_tokens.h"
+#include "script/script_engine.h"
+#include "script/token_state.h"
+#include "shell/languages.h"
+#include "shell/options.h"
+#include "shell/settings_files.h"
+#include "table/auction_box.h"
+#include "table/bidding_box.h"
+#include "table/card_flight.h"
+#include "table/cards.h"
+#include "table/contents.h"
 #include "table/play_window.h"
+#include "table/repaint.h"
+#include "table/table_fonts.h"
+#include "table/table_geometry.h"
+#include "table/table_input.h"
+#include "table/trick_cards.h"
 
 platform::Rect card_rects[5][15];
 platform::Rect hand_box_rects[5];
@@ -17,6 +52,694 @@ int dummy_columns_left = 0;
 int dummy_column_bottoms[5];
 int dummy_columns_bottom = 0;
 int dummy_columns_right = 0;
+platform::Canvas offscreen_bitmap;
+
+namespace {
+
+using platform::Canvas;
+using platform::Colour;
+using platform::Rect;
+using platform::rgb;
+
+constexpr Colour black = rgb(0, 0, 0);
+constexpr Colour white = rgb(255, 255, 255);
+constexpr Colour suit_red = rgb(255, 0, 0);
+
+// The danger and safe markers: [0] plain, [1] Dutch, [2] Swedish, [3] German,
+// [4] Italian; loaded once.
+platform::Bitmap danger_bitmaps[5], safe_bitmaps[5];
+bool markers_loaded = false;
+
+void load_markers() {
+  if (markers_loaded) return;
+  markers_loaded = true;
+  static const char* suffix[5] = {"", "DU", "SW", "GE", "IT"};
+  for (int i = 0; i < 5; ++i) {
+    std::vector<std::uint8_t> bytes;
+    if (platform::load_resource(std::string("DANGER") + suffix[i], bytes)) danger_bitmaps[i] = platform::load_bmp(bytes);
+    bytes.clear();
+    if (platform::load_resource(std::string("SAFE") + suffix[i], bytes)) safe_bitmaps[i] = platform::load_bmp(bytes);
+  }
+}
+
+int marker_language() {
+  switch (language_id) {
+    case language_dutch: return 1;
+    case language_swedish: return 2;
+    case language_german: return 3;
+    case language_italian: return 4;
+    default: return 0;
+  }
+}
+
+bool played_shown() { return show_played_cards == 1 || show_count == 1; }
+
+// ---------------------------------------------------------------- small drawing helpers
+void box(Canvas& dc, const Rect& r, Colour fill, int corner, bool outline = true) {
+  dc.select_pen(outline ? platform::solid_pen(1, black) : platform::null_pen());
+  dc.select_brush(platform::solid_brush(fill));
+  if (corner > 0)
+    dc.round_rect(r, corner, corner);
+  else
+    dc.rectangle(r);
+}
+
+void centred_text(Canvas& dc, const Rect& r, const std::string& text) {
+  Rect area = r;
+  dc.draw_text(text, area, platform::text_center | platform::text_vcenter | platform::text_single_line);
+}
+
+Colour script_colour_of(int n) {
+  unsigned c = script_colour(n);
+  return rgb(static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255), static_cast<int>(c & 255));
+}
+
+// ---------------------------------------------------------------- shown lengths
+bool card_in_current_trick(int suit, int rank) {
+  if (current_trick < 1 || current_trick > 13) return false;
+  int last = std::min(trick_position - 1, 4);
+  for (int p = 1; p <= last; ++p)
+    if (trick_table[current_trick][p].suit == suit && trick_table[current_trick][p].rank == rank) return true;
+  return false;
+}
+
+void compute_shown_lengths() {
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int suit = 1; suit <= 4; ++suit) {
+      int held = suit_length[seat][suit];
+      int shown = played_shown() ? std::max(held, start_length[seat][suit]) : held;
+      if (seat == dummy) {
+        shown = 0;
+        for (int rank = 2; rank <= 14; ++rank)
+          if (card_owner[suit][rank] == seat || card_owner[suit][rank] == -seat) ++shown;
+      }
+      shown_suit_length[seat][suit] = shown;
+    }
+}
+
+// ---------------------------------------------------------------- suit order
+// The suits of a shown hand in the order of its columns: colours alternating,
+// trumps first, kept per seat while cards are played.
+int order_suits(int seat, int order[5], bool dummy_columns) {
+  const int* len = shown_suit_length[seat];
+  bool stored = card_state_table[seat][1] != 0;
+  int held = cards_held(seat);
+  bool make = held == 13 || !stored || show_count == 1;
+  int n = 0;
+  if (make) {
+    int reds = 0, blacks = 0, present = 0;
+    for (int s = 1; s <= 4; ++s)
+      if (len[s] > 0) {
+        ++present;
+        if (is_red_suit(s))
+          ++reds;
+        else
+          ++blacks;
+      }
+    int colour;  // 1 red first, 0 black first
+    if (reds > blacks) {
+      colour = 1;
+    } else if (blacks > reds) {
+      colour = 0;
+    } else {
+      colour = dummy_colour_order[seat] == 1 ? 1 : 0;
+      int first = card_state_table[seat][1];
+      if (present < dummy_suit_count[seat] && valid_suit(first) && len[first] == 0) colour = 1 - colour;
+    }
+    bool placed[5] = {false, false, false, false, false};
+    int last_colour = -1;
+    if (valid_suit(trump) && len[trump] > 0) {
+      order[++n] = trump;
+      placed[trump] = true;
+      last_colour = is_red_suit(trump);
+      colour = last_colour;
+    }
+    while (n < present) {
+      int want = last_colour < 0 ? colour : 1 - last_colour;
+      int pick = 0;
+      for (int s = 1; s <= 4 && !pick; ++s)
+        if (!placed[s] && len[s] > 0 && is_red_suit(s) == want) pick = s;
+      for (int s = 1; s <= 4 && !pick; ++s)
+        if (!placed[s] && len[s] > 0) pick = s;
+      if (!pick) break;
+      order[++n] = pick;
+      placed[pick] = true;
+      last_colour = is_red_suit(pick);
+    }
+    if (dummy_columns && short_table && n == 4) {
+      auto is_long = [&](int i) { return len[order[i]] > 4; };
+      if (is_long(2)) std::swap(order[2], order[4]);
+      if (is_long(3)) {
+        if (!is_long(4))
+          std::swap(order[3], order[4]);
+        else if (!(valid_suit(trump) && order[1] == trump))
+          std::swap(order[3], order[1]);
+      }
+    }
+    for (int i = 1; i <= 4; ++i) card_state_table[seat][i] = i <= n ? order[i] : 0;
+    dummy_colour_order[seat] = colour;
+    dummy_suit_count[seat] = n;
+    return n;
+  }
+  for (int i = 1; i <= 4; ++i) {
+    int s = card_state_table[seat][i];
+    if (!valid_suit(s)) continue;
+    if (len[s] == 0 && !dummy_columns) continue;
+    order[++n] = s;
+  }
+  // A suit missing from the stored order (a stale memory) still shows.
+  for (int s = 1; s <= 4; ++s) {
+    bool there = false;
+    for (int i = 1; i <= n; ++i) there = there || order[i] == s;
+    if (!there && len[s] > 0 && n < 4) order[++n] = s;
+  }
+  return n;
+}
+
+// ---------------------------------------------------------------- card variants
+bool selection_shifts() { return program_mode == 1 || entry_mode > 0 || script_autoplay == 1; }
+
+int card_variant(int suit, int rank) {
+  if (card_owner[suit][rank] < 0 && show_count != 1) return deck_dimmed;
+  if (highlighted_cards[suit][rank] == 1) return deck_highlighted;
+  if (card_pressed == 1 && card_press_inside == 1 && suit == selected_suit && rank == selected_rank)
+    return deck_highlighted;
+  return deck_normal;
+}
+
+bool flying(int suit, int rank) { return flying_suit == suit && flying_rank == rank && suit > 0; }
+
+// ---------------------------------------------------------------- title box
+std::string lower_after_letters(const std::string& words) {
+  std::string out = words;
+  for (size_t i = 1; i < out.size(); ++i)
+    if (out[i - 1] != ' ' && out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+  return out;
+}
+
+// The book title in two lines: of k words the first (k + 1) / 2, one fewer
+// when k is above 2, go to the first line. A one-word title stays on one line.
+int split_book_title(std::string lines[3]) {
+  std::string title = lower_after_letters(book_title);
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < title.size()) {
+    while (i < title.size() && title[i] == ' ') ++i;
+    size_t j = i;
+    while (j < title.size() && title[j] != ' ') ++j;
+    if (j > i) words.push_back(title.substr(i, j - i));
+    i = j;
+  }
+  int k = static_cast<int>(words.size());
+  if (k == 0) return 0;
+  if (k == 1) {
+    lines[0] = words[0];
+    return 1;
+  }
+  int m = (k + 1) / 2 - (k > 2 ? 1 : 0);
+  for (int w = 0; w < k; ++w) {
+    std::string& line = lines[w < m ? 0 : 1];
+    if (!line.empty()) line += ' ';
+    line += words[w];
+  }
+  return 2;
+}
+
+void draw_title_box(Canvas& dc) {
+  std::string lines[3];
+  int count = 0;
+  Colour fill = auction_brush.colour;
+  char buffer[64];
+  if (movie_allowed == 0 && (program_mode != 1 || book_open == 1)) {
+    if (match_header_seen == 1 || match_editor == 1) {
+      fill = light_grey;
+      if (pairs_event == 1) {
+        int real = (current_board >= 0 && current_board < match_board_limit && board_numbers[current_board] > 0)
+                       ? board_numbers[current_board]
+                       : current_board;
+        std::snprintf(buffer, sizeof buffer, "Board %i", real);
+        lines[count++] = buffer;
+      } else {
+        lines[count++] = current_room == 1 ? "Closed room" : "Open room";
+        std::snprintf(buffer, sizeof buffer, "Board %i", current_board);
+        lines[count++] = buffer;
+      }
+    } else if (hand_layout_loaded == 1 && book_open == 1) {
+      count = split_book_title(lines);
+    } else if (hand_layout_loaded == 1) {
+      fill = light_grey;
+    } else {
+      int n = std::clamp(heading_count, 0, 3);
+      for (int i = 0; i < n; ++i) lines[count++] = std::string(heading_lines[i], strnlen(heading_lines[i], 30));
+    }
+  } else {
+    const char* form = "Level %i %c-%i";
+    switch (language_id) {
+      case language_german: case language_dutch: case language_french: case language_danish:
+        form = "Niveau %i %c-%i"; break;
+      case language_italian: form = "Livello %i %c-%i"; break;
+      case language_spanish: form = "Nivel %i %c-%i"; break;
+      case language_norwegian: case language_swedish: form = "Niv\xE5 %i %c-%i"; break;
+      default: break;
+    }
+    lines[count++] = "Norvane";
+    if (skill_level == 0)
+      std::snprintf(buffer, sizeof buffer, "%c-%i", series_letter ? series_letter : 'A', deal_number);
+    else
+      std::snprintf(buffer, sizeof buffer, form, skill_level, series_letter ? series_letter : 'A', deal_number);
+    lines[count++] = buffer;
+    fill = select_level_colours(std::clamp(skill_level, 0, 5)).fill;
+  }
+
+  const int b = large_layout == 1 ? 27 : card_height - 71;
+  dc.select_font(title_font);
+  int widest = 0;
+  for (int i = 0; i < count; ++i) widest = std::max(widest, dc.text_extent(lines[i]).width);
+  const int left = 1, top = 1;
+  const int width = 2 * b + 7 + std::max(b, widest + 10);
+  const int height = (std::max(count, 1) + 2) * b + 1;
+  const Rect outer{left, top, left + width, top + height};
+  title_box_rect = outer;
+  const int right = outer.right, bottom = outer.bottom;
+
+  dc.select_pen(platform::solid_pen(2, black));
+  dc.select_brush(platform::solid_brush(white));
+  dc.rectangle(outer);
+
+  // Vulnerability bands along the edges: top and bottom belong to the pair
+  // at screen positions 1 and 3.
+  if (no_vulnerability != 1) {
+    int bottom_seat = screen_to_seat(1);
+    bool ns_top_bottom = bottom_seat == 1 || bottom_seat == 3;
+    bool tb_vul = ns_top_bottom ? ns_vulnerable == 1 : ew_vulnerable == 1;
+    bool lr_vul = ns_top_bottom ? ew_vulnerable == 1 : ns_vulnerable == 1;
+    auto band = [&](platform::Point a, platform::Point b2, platform::Point c, platform::Point d, bool vul) {
+      platform::Point pts[4] = {a, b2, c, d};
+      dc.select_pen(platform::solid_pen(1, black));
+      dc.select_brush(platform::solid_brush(vul ? red_brush_colour : white));
+      dc.polygon(pts, 4);
+    };
+    band({left, top}, {right, top}, {right - b, top + b}, {left + b, top + b}, tb_vul);
+    band({left, bottom}, {right, bottom}, {right - b, bottom - b}, {left + b, bottom - b}, tb_vul);
+    band({left, top}, {left + b, top + b}, {left + b, bottom - b}, {left, bottom}, lr_vul);
+    band({right, top}, {right - b, top + b}, {right - b, bottom - b}, {right, bottom}, lr_vul);
+  }
+  if (!(count == 0 && no_vulnerability == 1)) {
+    Rect inner{left + b, top + b, right - b + 1, bottom - b + 1};
+    if (no_lines_flag == 1 && pictures_of_cards == 1)
+      dc.fill_rect(inner, white);
+    else
+      box(dc, inner, fill, 0);
+  }
+  // The dealer's square on the band of the dealer's screen position.
+  if (valid_seat(dealer)) {
+    int pos = seat_to_screen(dealer);
+    int cx = (left + right) / 2, cy = (top + bottom) / 2;
+    Rect sq;
+    switch (pos) {
+      case 1: sq = {cx - b / 2, bottom - b, cx - b / 2 + b, bottom}; break;
+      case 2: sq = {left, cy - b / 2, left + b, cy - b / 2 + b}; break;
+      case 3: sq = {cx - b / 2, top, cx - b / 2 + b, top + b}; break;
+      default: sq = {right - b, cy - b / 2, right, cy - b / 2 + b}; break;
+    }
+    Rect inset{sq.left + 3, sq.top + 3, sq.right - 3, sq.bottom - 3};
+    box(dc, inset, black, 8);
+    const char* letter = "D";
+    if (language_id == language_dutch || language_id == language_danish || language_id == language_swedish)
+      letter = "G";
+    else if (language_id == language_german)
+      letter = "T";
+    dc.set_text_colour(rgb(255, 255, 64));
+    centred_text(dc, inset, letter);
+  }
+  dc.set_text_colour(colour_index != -1 ? script_colour_of(colour_index) : black);
+  for (int i = 0; i < count; ++i) {
+    Rect line{left + b, top + b + i * b, right - b, top + b + (i + 1) * b};
+    centred_text(dc, line, lines[i]);
+  }
+}
+
+// ---------------------------------------------------------------- dummy columns
+bool dummy_columns_drawn() {
+  if (pictures_of_cards != 1 || play_state() != 1 || opening_lead_in_flight == 1) return false;
+  if (flight_type == flight_hand_to_trick && current_trick == 1 && trick_position == 2) return false;
+  if (dummy <= 0 || dummy > 4) return false;
+  return (seat_at_bottom == 0 && sr_flag != 1) || seat_to_screen(dummy) == 3;
+}
+
+void draw_dummy_columns(Canvas& dc) {
+  int order[5] = {0, 0, 0, 0, 0};
+  int n = order_suits(dummy, order, true);
+  const int W = client_width();
+  int g = card_width / 20 + (large_layout ? 5 : 0) - (big_cards_active ? 6 : 0);
+  int x = (W - n * card_width - (n - 1) * g) / 2 + big_cards_active;
+  dummy_columns_left = x;
+  const int top = hand_position(3, 1) - 1;
+  dummy_columns_bottom = top;
+  for (int i = 0; i < 5; ++i) dummy_column_bottoms[i] = top;
+  bool gathering = flight_type == flight_trick_to_quitted || flight_type == flight_trick_to_quitted_sideways;
+  for (int col = 1; col <= n; ++col) {
+    int suit = order[col];
+    int held = suit_length[dummy][suit];
+    int ranks[14], count = 0;
+    for (int rank = 14; rank >= 2; --rank) {
+      int owner = card_owner[suit][rank];
+      if (owner == dummy || (owner == -dummy && played_shown())) ranks[count++] = rank;
+    }
+    bool long_column = (short_table == 1 && played_shown() && count > 4) || (!played_shown() && held > 4);
+    int k = long_column && (big_cards_active == 0 || big_deal != 1 || col == 2 || col == 3) ? 6 : 5;
+    int step = card_height / k - (k == 6 ? 1 : 0) + ((big_deal == 1 || big_cards_active == 1) ? 2 : 0);
+    int y = top;
+    for (int i = 0; i < count; ++i) {
+      int rank = ranks[i];
+      bool in_trick = card_owner[suit][rank] < 0 && card_in_current_trick(suit, rank);
+      bool last = i == count - 1;
+      int cx = x;
+      if (suit == selected_suit && rank == selected_rank && card_owner[suit][rank] == dummy && selection_shifts())
+        cx -= 10;
+      if (!(in_trick && !gathering) && !flying(suit, rank)) {
+        draw_card_face(dc, suit, rank, card_variant(suit, rank), cx, y, card_height, 1);
+        if (card_digits[dummy][suit] > 0)
+          dc.fill_rect({cx + card_width * 2 / 3, y, cx + card_width, y + (last ? card_height : step)},
+                       script_colour_of(card_digits[dummy][suit]));
+        card_rects[suit][rank] = {cx, y, cx + card_width, y + (last ? card_height : step)};
+      }
+      y += step;
+    }
+    int bottom = count > 0 ? y - step + card_height : top;
+    dummy_column_bottoms[col] = bottom;
+    dummy_columns_bottom = std::max(dummy_columns_bottom, bottom);
+    dummy_columns_right = x + card_width;
+    x += card_width + g;
+  }
+}
+
+// ---------------------------------------------------------------- name boxes
+std::string name_box_text(int seat) {
+  std::string seat_name(seat_names[seat], strnlen(seat_names[seat], 10));
+  if (match_editor == 1 || match_header_seen == 1 || players_given == 1) {
+    int room = current_room == 1 ? 1 : 0;
+    std::string player(player_names[room][seat], strnlen(player_names[room][seat], 50));
+    if (player.size() >= 2 && player != seat_name) {
+      if (player[0] == '~' && player[1] == '~' && player.size() >= 3 &&
+          (player[2] == 'R' || player[2] == 'r' || player[2] == 'M' || player[2] == 'm'))
+        return seat_name + ": RUVO";
+      if (pictures_of_cards == 1) return seat_name + ": " + player;
+      return player;
+    }
+  }
+  return seat_name;
+}
+
+void draw_name_box(Canvas& dc, int position, int seat, Rect r) {
+  Colour fill = seat == seat_to_act ? whose_turn_brush.colour : names_brush.colour;
+  bool pictures = pictures_of_cards == 1;
+  if (pictures && !big_cards_active) r.bottom += 1;
+  if (no_lines_flag == 1 && pictures) {
+    Rect shrunk = r;
+    switch (position) {
+      case 1: shrunk.top += 1; break;
+      case 2: shrunk.right -= 1; break;
+      case 3: shrunk.bottom -= 1; break;
+      default: shrunk.left += 1; break;
+    }
+    box(dc, shrunk, white, 10, false);
+  } else {
+    box(dc, r, fill, 10);
+  }
+  dc.select_font(pictures ? (big_cards_active ? list_font : title_font) : bold_table_font);
+  Colour text = black;
+  if (colour_index != -1) text = seat == seat_to_act ? rgb(248, 233, 189) : script_colour_of(colour_index);
+  dc.set_text_colour(text);
+  Rect t{r.left + (pictures ? 8 : 5), r.top, r.right, r.bottom};
+  dc.draw_text(name_box_text(seat), t, platform::text_left | platform::text_vcenter | platform::text_single_line);
+  name_box_rects[position] = r;
+  seat_name_box_rects[seat] = r;
+}
+
+void draw_marker(Canvas& dc, int position, int seat, const Rect& name_box) {
+  if (danger_seat != 2 && danger_seat != 3 && danger_seat != 4) return;
+  if (seat != 2 && seat != 4) return;
+  load_markers();
+  bool danger = danger_seat == 3 || danger_seat == seat;
+  int lang = marker_language();
+  const platform::Bitmap& bm = danger ? danger_bitmaps[lang] : safe_bitmaps[lang];
+  const platform::Bitmap& picture = bm.valid() ? bm : (danger ? danger_bitmaps[0] : safe_bitmaps[0]);
+  if (!picture.valid()) return;
+  bool german = language_id == language_german;
+  int w = german ? 110 : 100;
+  int x = position == 2 ? name_box.left + 5 : name_box.right - 105 - (german ? 10 : 0);
+  int y = name_box.top - 35 - (pictures_of_cards == 1 ? card_covered_height : 0);
+  dc.copy_bitmap(x, y, w, 30, picture, 0, 0);
+}
+
+// ---------------------------------------------------------------- hands as card pictures
+void draw_picture_hand(Canvas& dc, int position, int seat) {
+  const int step = hand_card_step();
+  const int x0 = hand_position(position, 0);
+  const int y = hand_position(position, 1);
+  const bool shown = seat_visibility[seat] == -1;
+  const bool raise_ok = selection_shifts() && (pass_count == 3 || entry_active == 1);
+  int x = x0;
+  if (shown) {
+    int order[5] = {0, 0, 0, 0, 0};
+    int n = order_suits(seat, order, false);
+    struct Slot { int suit, rank; bool draw; };
+    Slot slots[14];
+    int count = 0;
+    for (int i = 1; i <= n; ++i)
+      for (int rank = 14; rank >= 2; --rank) {
+        int suit = order[i];
+        int owner = card_owner[suit][rank];
+        if (owner == seat) {
+          slots[count++] = {suit, rank, !flying(suit, rank)};
+        } else if (owner == -seat && show_played_cards == 1) {
+          slots[count++] = {suit, rank, !card_in_current_trick(suit, rank)};
+        }
+        if (count >= 13) break;
+      }
+    for (int i = 0; i < count; ++i) {
+      const Slot& c = slots[i];
+      bool raised = raise_ok && c.suit == selected_suit && c.rank == selected_rank && card_owner[c.suit][c.rank] == seat;
+      int cy = raised ? y - 10 : y;
+      int next = i + 1 < count ? x + step : x + card_width;
+      if (c.draw) {
+        draw_card_face(dc, c.suit, c.rank, card_variant(c.suit, c.rank), x, cy, card_covered_height + 6 + (raised ? 5 : 0), 1);
+        if (card_digits[seat][c.suit] > 0)
+          dc.fill_rect({x, cy + card_height * 3 / 5, next, cy + card_covered_height + 6}, script_colour_of(card_digits[seat][c.suit]));
+        card_rects[c.suit][c.rank] = {x, cy, next, cy + card_covered_height + (raised ? 10 : 0)};
+      }
+      x += step;
+    }
+    return;
+  }
+  // A hidden hand: one back for each card held; the card flying from it leaves
+  // a gap in the middle.
+  int held = cards_held(seat);
+  int gap = -1;
+  if (flight_type == flight_hand_to_trick && flight_to_trick == 1 && current_trick >= 1 && current_trick <= 13 &&
+      trick_position >= 2 && trick_table[current_trick][std::min(trick_position - 1, 4)].player == seat)
+    gap = held / 2;
+  for (int i = 0; i < held; ++i) {
+    if (i != gap) draw_card_back(dc, x, y, 0, card_covered_height + 6, 1);
+    x += step;
+  }
+}
+
+// ---------------------------------------------------------------- hands as text
+std::string rank_text(int rank) {
+  if (rank == 10) return "10";
+  if (rank == 11 && language_id == language_swedish) return "kn";
+  return std::string(1, rank_letters[rank]);
+}
+
+void draw_text_hand(Canvas& dc, int position, int seat, int u, const Rect& hand) {
+  const bool shown = seat_visibility[seat] != 1;
+  if (!shown) {
+    // Only its card in the current trick shows, large, in the middle of the box.
+    if (current_trick < 1 || current_trick > 13) return;
+    int last = std::min(trick_position - 1, 4);
+    for (int p = 1; p <= last; ++p) {
+      const TrickPlay& t = trick_table[current_trick][p];
+      if (t.player != seat || !valid_suit(t.suit) || !valid_rank(t.rank)) continue;
+      char glyph[2] = {suit_glyph(t.suit), 0};
+      std::string rank = rank_text(t.rank);
+      dc.select_font(large_suit_font_2);
+      int gw = dc.text_extent(glyph).width;
+      dc.select_font(large_bold_font_2);
+      int rw = dc.text_extent(rank).width;
+      int w = (gw + rw) * 6 / 5;
+      int cx = (hand.left + hand.right) / 2;
+      Rect r{cx - w / 2, hand.top + 2 * u, cx - w / 2 + w, hand.top + 4 * u};
+      box(dc, r, current_trick_brush.colour, 10);
+      int x = r.left + (w - gw - rw) / 2;
+      dc.select_font(large_suit_font_2);
+      dc.set_text_colour(is_red_suit(t.suit) ? suit_red : black);
+      Rect gr{x, r.top, x + gw, r.bottom};
+      dc.draw_text(glyph, gr, platform::text_left | platform::text_vcenter | platform::text_single_line);
+      dc.select_font(large_bold_font_2);
+      dc.set_text_colour(black);
+      Rect rr{x + gw, r.top, x + gw + rw, r.bottom};
+      dc.draw_text(rank, rr, platform::text_left | platform::text_vcenter | platform::text_single_line);
+    }
+    return;
+  }
+  const int corner = short_table ? 6 : 8;
+  for (int suit = 1; suit <= 4; ++suit) {
+    int top = hand.top + suit * u;
+    Rect line{hand.left + 2, top, hand.right - 2, top + u};
+    if (card_digits[seat][suit] > 0)
+      box(dc, line, script_colour_of(card_digits[seat][suit]), 10, false);
+    else if (highlighted_suits[seat][suit] == 1)
+      box(dc, line, auction_brush.colour, 10, false);
+    dc.select_font(large_suit_font_1);
+    int cell = dc.text_extent("   ").width;
+    char glyph[2] = {suit_glyph(suit), 0};
+    Rect gcell{hand.left + 4, top, hand.left + 4 + cell, top + u};
+    if (seat == seat_to_play && suit == selected_suit && selected_rank == 15 && program_mode != 1) {
+      Colour mark = (card_pressed == 1) ? auction_brush.colour : light_grey;
+      box(dc, {gcell.left + 2, top + 2, gcell.right - 2, top + u - 2}, mark, 5, false);
+    }
+    dc.set_text_colour(is_red_suit(suit) ? suit_red : black);
+    centred_text(dc, gcell, glyph);
+    int x = gcell.right + 4;
+    dc.select_font(large_bold_font_1);
+    for (int rank = 14; rank >= 2; --rank) {
+      int owner = card_owner[suit][rank];
+      bool in_trick = owner == -seat && card_in_current_trick(suit, rank);
+      bool held = owner == seat;
+      bool played = owner == -seat && !in_trick && played_shown();
+      if (!held && !in_trick && !played) continue;
+      std::string text = rank_text(rank);
+      int w = dc.text_extent(text).width;
+      Rect r{x - 2, top + 2, x + w + 2, top + u - 2};
+      bool selected = rank == selected_rank && suit == selected_suit && seat == seat_to_act &&
+                      (pass_count == 3 || entry_active == 1);
+      if (in_trick) {
+        box(dc, r, current_trick_brush.colour, corner, false);
+      } else if (highlighted_cards[suit][rank] == 1 || selected) {
+        bool pressed = card_pressed == 1 || highlighted_cards[suit][rank] == 1;
+        box(dc, r, pressed ? auction_brush.colour : light_grey, corner, false);
+      }
+      dc.set_text_colour(played ? played_cards_colour : black);
+      Rect tr{x, top, x + w, top + u};
+      dc.draw_text(text, tr, platform::text_left | platform::text_vcenter | platform::text_single_line);
+      card_rects[suit][rank] = {x - 2, top, x + w + 2, top + u};
+      x += w + 6;
+    }
+  }
+}
+
+void draw_hands(Canvas& dc, bool columns, int u) {
+  const bool pictures = pictures_of_cards == 1;
+  const int R = u * 5;
+  for (int position = 1; position <= 4; ++position) {
+    int seat = screen_to_seat(position);
+    if (!valid_seat(seat)) continue;
+    int x = hand_position(position, 3);
+    int y = hand_position(position, 4);
+    int width = hand_position(position, 5);
+    if (pictures) {
+      if (!big_cards_active) y = std::max(y, 1);
+      Rect hand{x, y, x + width, y + card_height};
+      hand_box_rects[position] = hand;
+      Rect name;
+      if (columns && seat == dummy && position == 3) {
+        name = {x, y, x + width, y + card_height - 74};
+      } else {
+        if (!(columns && seat == dummy)) draw_picture_hand(dc, position, seat);
+        int top = y + (big_cards_active ? card_covered_height : 74);
+        if (position == 3 && play_state() == 1 && !(columns && seat == dummy)) {
+          int cards_y = hand_position(3, 1);
+          top = cards_y + (big_cards_active ? card_covered_height : 74);
+          hand.top = cards_y;
+          hand.bottom = cards_y + card_height;
+          hand_box_rects[position] = hand;
+        }
+        name = {x, top, x + width, top + card_height - (big_cards_active ? card_covered_height : 74)};
+      }
+      draw_name_box(dc, position, seat, name);
+      draw_marker(dc, position, seat, name);
+    } else {
+      Rect hand{x, y, x + width, y + R};
+      hand_box_rects[position] = hand;
+      box(dc, hand, seat == dummy ? dummy_brush.colour : hand_brush.colour, 10);
+      draw_name_box(dc, position, seat, {x, y, x + width, y + u});
+      draw_marker(dc, position, seat, {x, y, x + width, y + u});
+      draw_text_hand(dc, position, seat, u, hand);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- quitted tricks
+void draw_quitted_tricks(Canvas& dc) {
+  if (pictures_of_cards != 1) return;
+  int last = current_trick - 1;
+  if (flight_type == 3 || flight_type == 4 || flight_type == 6 || flight_type == 8) last -= 1;
+  last = std::min(last, 13);
+  const int step = 1 + 71 / (6 - 2 * large_layout);
+  const int bottom = table_bottom() - 5;
+  Rect rects[14];
+  for (int t = 1; t <= last; ++t) {
+    bool sideways = trick_won_by_other_side(t) == 1;
+    int w = sideways ? card_height : card_width;
+    int h = sideways ? card_width : card_height;
+    int x = panel_x + (t - 1) * step;
+    int y = bottom - h;
+    draw_card_back(dc, x, y, sideways ? 1 : 0, h, 1);
+    rects[t] = {x, y, x + w, bottom};
+  }
+  for (int t = 1; t <= last; ++t) {
+    if (t < last) rects[t].right = std::min(rects[t].right, rects[t + 1].left);
+    quitted_trick_rects[t] = rects[t];
+  }
+}
+
+// ---------------------------------------------------------------- the table
+void draw_table(Canvas& dc) {
+  if (text_mode == 1) {
+    paint_lesson_page(100, dc, 0);
+    if (big_text == 1) {
+      draw_link_tooltip(dc);
+      return;
+    }
+  }
+  compute_short_table();
+  const int W = client_width();
+  const bool large_small = large_layout == 1 && (big_deal != 1 || text_mode == 1);
+  const int drawing_height = large_small ? 520 : client_height() - toolbar_height;
+  const int bottom = table_bottom();
+  const bool pictures = pictures_of_cards == 1;
+  Colour background = (pictures || big_deal == 1) ? deal_brush.colour : hand_brush.colour;
+  dc.fill_rect({0, 0, W, bottom}, background);
+  if (short_table && text_mode != 1) {
+    bool team_text = (match_header_seen == 1 || match_editor == 1) && !pictures && big_deal != 1;
+    dc.fill_rect({0, bottom, W - (team_text ? 1 : 0), drawing_height - (team_text ? 1 : 0)}, hand_brush.colour);
+  }
+  auction_box_layout();
+  clear_table_box_rects();
+  int u = 0;
+  if (!pictures) {
+    if (short_table) dc.fill_rect({0, 0, W, bottom}, deal_brush.colour);
+    int R = (drawing_height * 4 - 80) / 10 - ((short_table && !large_layout) ? 30 : 0);
+    R = R / 5 * 5;
+    u = R / 5;
+  }
+  draw_title_box(dc);
+  bool columns = dummy_columns_drawn();
+  if (columns) draw_dummy_columns(dc);
+  draw_hands(dc, columns, u);
+  if (pictures || annotate_cards == 1 || trick_display_s == 1) {
+    draw_quitted_tricks(dc);
+    draw_trick_text(dc, 0, play_window);
+  }
+  if (bidding_box_shown == 1 && entry_mode > 0) draw_bidding_box(dc, {0, 0, W, drawing_height}, 0);
+  draw_table_boxes(dc);
+}
+
+}  // namespace
+
+platform::Canvas& offscreen_canvas() { return offscreen_bitmap; }
 
 void clear_table_hit_rects() {
   for (auto& suit : card_rects)
@@ -24,12 +747,46 @@ void clear_table_hit_rects() {
   for (int i = 0; i < 5; ++i) hand_box_rects[i] = name_box_rects[i] = seat_name_box_rects[i] = {};
   for (auto& r : quitted_trick_rects) r = {};
   title_box_rect = {};
+  clear_table_box_rects();
+  previous_trick_box_rect = {};
 }
 
-void drop_offscreen_bitmap() {}
+void drop_offscreen_bitmap() { offscreen_bitmap = platform::Canvas(); }
 
 void play_window_paint() {
   if (!play_window) return;
-  platform::PaintSession session = platform::begin_paint(play_window);
-  platform::end_paint(play_window, session);
+  platform::WindowHandle window = play_window;
+  platform::PaintSession session = platform::begin_paint(window);
+  if (paint_failed) {
+    platform::end_paint(window, session);
+    return;
+  }
+  hotspot_last = -1;
+  compute_shown_lengths();
+  const int W = client_width();
+  const int H = client_height() - toolbar_height;
+  if (!offscreen_bitmap.valid() || offscreen_bitmap.width() != W || offscreen_bitmap.height() != H)
+    offscreen_bitmap = platform::Canvas::create(W, H);
+  if (!offscreen_bitmap.valid()) {
+    // Closing from inside the paint would free what the paint and its callers
+    // still use: the close request is posted and handled after the paint.
+    paint_failed = 1;
+    platform::end_paint(window, session);
+    platform::message_box(window, "", "Error", 0);
+    platform::post_message(window, platform::msg_close);
+    return;
+  }
+  platform::Canvas& dc = offscreen_bitmap;
+  dc.set_background_mode(platform::BackgroundMode::transparent);
+  clear_table_hit_rects();
+  if (selection_screen > 0) {
+    paint_selection_screen(dc);
+  } else if (score_view == 1) {
+    // The picture of the last paint stays.
+  } else {
+    draw_table(dc);
+  }
+  if (!suspend_blit && !card_motion_busy && session.canvas.valid())
+    session.canvas.copy_from(0, 0, W, H, dc, 0, 0);
+  platform::end_paint(window, session);
 }

@@ -7,6 +7,7 @@
 // and set only for what that paint drew, so nothing invisible is clickable.
 #pragma once
 
+#include "platform/canvas.h"
 #include "platform/geometry.h"
 
 // [suit 1-4][rank 2-14]: the visible part of each card (or text rank) drawn.
@@ -32,6 +33,12 @@ extern int dummy_columns_left;
 extern int dummy_column_bottoms[5];  // per column 1-4
 extern int dummy_columns_bottom;
 extern int dummy_columns_right;
+
+// The off-screen picture of the drawing area as the last paint left it (the
+// card flight draws its frames over it); invalid before the first paint and
+// after a size change.
+extern platform::Canvas offscreen_bitmap;
+platform::Canvas& offscreen_canvas();
 
 // The paint handler (WM_PAINT of the table window).
 void play_window_paint();

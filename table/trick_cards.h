@@ -6,3 +6,6 @@
 #include "platform/window.h"
 
 void draw_trick_text(platform::Canvas& dc, int past, platform::WindowHandle window);
+
+// The previous-trick box as last drawn; empty when not drawn.
+extern platform::Rect previous_trick_box_rect;
