@@ -29,6 +29,9 @@ void log_write(LogConfig& config, const char* source, int line, int code, const 
 // The name of an event code; "UNKNOWN_ERR_CODE" for a code not in the table.
 const char* log_code_name(int code);
 
+// The start banner (written once the configuration has opened the log).
+void log_start_session(LogConfig& config);
+
 // The end banner, then the log is closed.
 void log_end_session(LogConfig& config);
 

@@ -6,6 +6,7 @@
 // and 10000-10003 are emptied before their file is opened.
 #pragma once
 
+#include "platform/canvas.h"
 #include "platform/window.h"
 
 extern int image_slot;
@@ -15,6 +16,9 @@ extern int picture_palette_size;
 // Reads image_path into image_slot (the window is unused on this platform).
 void load_dib(platform::WindowHandle window);
 
+// The picture in a slot; an invalid bitmap when the slot is empty. Slots 0
+// and 4 are the one main picture.
+const platform::Bitmap& slot_picture(int slot);
 // 1 when the slot holds a picture.
 int slot_has_picture(int slot);
 // The picture's size; 0 x 0 when the slot is empty.

@@ -43,7 +43,7 @@ SettingsStream file_stream;
 char user_code[4] = "";
 
 namespace {
-SolidBrush make_brush(Colour colour) { return SolidBrush{1, colour}; }
+SolidBrush make_brush(Colour colour) { return platform::solid_brush(colour); }
 }  // namespace
 
 void recreate_colour_brushes() {
@@ -66,7 +66,7 @@ void set_default_colours() {
 void delete_colour_brushes() {
   for (SolidBrush* b : {&deal_brush, &auction_brush, &names_brush, &current_trick_brush, &background_colour_brush,
                         &hand_brush, &dummy_brush, &whose_turn_brush, &slate_brush})
-    *b = SolidBrush{};
+    *b = platform::hollow_brush();
 }
 
 Colour* colour_of_command(int command_id) {

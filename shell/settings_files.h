@@ -10,17 +10,15 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/window.h"
 
 using platform::Colour;
 
-// A solid brush of the colour set: the colour it fills with; exists 0 once
-// deleted (at shutdown).
-struct SolidBrush {
-  int exists = 0;
-  Colour colour = 0;
-};
+// A brush of the colour set: solid in its colour; hollow once deleted (at
+// shutdown).
+using SolidBrush = platform::Brush;
 
 // The nine colours in the order of the colour file and the profile.
 struct ColourSet {
