@@ -92,5 +92,9 @@ void record_opened(const std::string& what);
 QString qstring_of(std::string_view bytes, int charset = 0);
 std::string bytes_of(const QString& text, int charset = 0);
 QImage::Format picture_format();
+// The pictures behind a canvas and a bitmap (canvas.cpp).
+QImage* canvas_image(const Canvas& canvas);
+const QImage& bitmap_image(const Bitmap& bitmap);
+void record_message_box(const std::string& text, const std::string& caption, unsigned flags);
 
 }  // namespace platform

@@ -1,0 +1,899 @@
+// Canvases, fonts, bitmaps and window painting on Qt's raster engine.
+// Shapes are drawn without anti-aliasing (as the original platform draws
+// them); copies between pictures are done pixel by pixel so that the raster
+// operations and the clipping are exact.
+#include "platform/canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/application.h"
+#include "platform/text_encoding.h"
+#include "platform/window_internal.h"
+
+namespace platform {
+
+// ---- fonts -------------------------------------------------------------------
+struct FontImpl {
+  FontSpec spec;
+  QFont qfont;
+  int pixel_size = 16;  // character height
+  TextMetrics metrics;
+};
+
+namespace {
+
+QString family_of(const FontSpec& spec) {
+  std::string face;
+  for (char c : spec.face) face += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (spec.charset == charset_symbol || face == "symbol") return "DejaVu Sans";
+  if (face == "arial" || face.empty() || face == "ms sans serif" || face == "helvetica") return "Liberation Sans";
+  if (face == "times new roman" || face == "times") return "Liberation Serif";
+  if (face == "courier new" || face == "courier") return "Liberation Mono";
+  if (face == "verdana" || face == "tahoma") return "DejaVu Sans";
+  return QString::fromStdString(spec.face);
+}
+
+QFont make_qfont(const FontSpec& spec, int pixel_size) {
+  QFont f(family_of(spec));
+  f.setPixelSize(std::max(pixel_size, 1));
+  f.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 100, 900)));
+  f.setItalic(spec.italic);
+  f.setUnderline(spec.underline);
+  f.setStrikeOut(spec.strike_out);
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setStyleStrategy(QFont::PreferDefault);
+  return f;
+}
+
+int cell_of(const QFont& f) {
+  QFontMetrics m(f);
+  return m.ascent() + m.descent();
+}
+
+const Font& default_font() {
+  static Font f = [] {
+    FontSpec s;
+    s.face = "Arial";
+    s.height = -13;
+    s.weight = 400;
+    return Font(s);
+  }();
+  return f;
+}
+
+}  // namespace
+
+Font::Font(const FontSpec& spec) : impl_(std::make_shared<FontImpl>()) {
+  impl_->spec = spec;
+  int px = 16;
+  if (spec.height < 0) {
+    px = -spec.height;
+  } else if (spec.height > 0) {
+    // The cell height is given: find the character height whose cell fits.
+    QFont probe = make_qfont(spec, 100);
+    const double ratio = cell_of(probe) / 100.0;
+    px = std::max(1, static_cast<int>(std::lround(spec.height / ratio)));
+    while (px > 1 && cell_of(make_qfont(spec, px)) > spec.height) --px;
+    while (cell_of(make_qfont(spec, px + 1)) <= spec.height) ++px;
+  } else {
+    px = 13;
+  }
+  impl_->pixel_size = px;
+  impl_->qfont = make_qfont(spec, px);
+  QFontMetrics m(impl_->qfont);
+  TextMetrics& t = impl_->metrics;
+  t.ascent = m.ascent();
+  t.descent = m.descent();
+  t.height = t.ascent + t.descent;
+  t.internal_leading = std::max(0, t.height - px);
+  t.external_leading = std::max(0, m.leading());
+  t.average_char_width = m.averageCharWidth();
+  t.max_char_width = m.maxWidth();
+}
+
+const FontSpec& Font::spec() const {
+  static const FontSpec none;
+  return impl_ ? impl_->spec : none;
+}
+
+// ---- bitmaps -----------------------------------------------------------------
+struct BitmapImpl {
+  int width = 0;
+  int height = 0;
+  bool indexed = false;
+  int source_bits = 32;
+  int palette_used = 0;
+  std::vector<std::uint8_t> index;
+  std::array<Colour, 256> palette{};
+  QImage image;  // 32-bit picture; for indexed bitmaps rebuilt when dirty
+  bool dirty = true;
+
+  const QImage& picture() {
+    if (indexed && dirty) {
+      if (image.isNull()) image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+      for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint8_t* row = index.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+          Colour c = palette[row[x]];
+          line[x] = qRgb(red_of(c), green_of(c), blue_of(c));
+        }
+      }
+      dirty = false;
+    }
+    return image;
+  }
+};
+
+namespace {
+inline QRgb qrgb_of(Colour c) { return qRgb(red_of(c), green_of(c), blue_of(c)); }
+inline Colour colour_of(QRgb q) { return rgb(qRed(q), qGreen(q), qBlue(q)); }
+inline QColor qcolor_of(Colour c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+
+std::shared_ptr<BitmapImpl> bitmap_of_image(const QImage& image) {
+  auto b = std::make_shared<BitmapImpl>();
+  b->width = image.width();
+  b->height = image.height();
+  b->image = image.convertToFormat(QImage::Format_RGB32);
+  b->dirty = false;
+  return b;
+}
+}  // namespace
+
+Bitmap Bitmap::create(int width, int height, Colour fill) {
+  if (width <= 0 || height <= 0 || width > 32768 || height > 32768) return {};
+  Bitmap b;
+  b.impl_ = std::make_shared<BitmapImpl>();
+  b.impl_->width = width;
+  b.impl_->height = height;
+  b.impl_->image = QImage(width, height, QImage::Format_RGB32);
+  b.impl_->image.fill(qcolor_of(fill));
+  b.impl_->dirty = false;
+  return b;
+}
+
+Bitmap Bitmap::create_indexed(int width, int height, const std::array<Colour, 256>& palette) {
+  if (width <= 0 || height <= 0 || width > 32768 || height > 32768) return {};
+  Bitmap b;
+  b.impl_ = std::make_shared<BitmapImpl>();
+  b.impl_->width = width;
+  b.impl_->height = height;
+  b.impl_->indexed = true;
+  b.impl_->source_bits = 8;
+  b.impl_->palette = palette;
+  b.impl_->index.assign(static_cast<std::size_t>(width) * height, 0);
+  return b;
+}
+
+int Bitmap::width() const { return impl_ ? impl_->width : 0; }
+int Bitmap::height() const { return impl_ ? impl_->height : 0; }
+int Bitmap::source_bits() const { return impl_ ? impl_->source_bits : 0; }
+bool Bitmap::indexed() const { return impl_ && impl_->indexed; }
+
+std::uint8_t* Bitmap::index_row(int y) {
+  if (!indexed() || y < 0 || y >= impl_->height) return nullptr;
+  impl_->dirty = true;
+  return impl_->index.data() + static_cast<std::size_t>(y) * impl_->width;
+}
+
+const std::uint8_t* Bitmap::index_row(int y) const {
+  if (!indexed() || y < 0 || y >= impl_->height) return nullptr;
+  return impl_->index.data() + static_cast<std::size_t>(y) * impl_->width;
+}
+
+std::array<Colour, 256>& Bitmap::palette() {
+  static std::array<Colour, 256> none{};
+  if (!impl_) return none;
+  impl_->dirty = true;
+  return impl_->palette;
+}
+
+const std::array<Colour, 256>& Bitmap::palette() const {
+  static const std::array<Colour, 256> none{};
+  return impl_ ? impl_->palette : none;
+}
+
+int Bitmap::palette_used() const { return impl_ ? impl_->palette_used : 0; }
+
+Colour Bitmap::pixel(int x, int y) const {
+  if (!impl_ || x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return 0;
+  if (impl_->indexed) return impl_->palette[impl_->index[static_cast<std::size_t>(y) * impl_->width + x]];
+  return colour_of(impl_->image.pixel(x, y));
+}
+
+void Bitmap::set_pixel(int x, int y, Colour colour) {
+  if (!impl_ || impl_->indexed || x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return;
+  impl_->image.setPixel(x, y, qrgb_of(colour));
+}
+
+Bitmap Bitmap::clone() const {
+  Bitmap b;
+  if (!impl_) return b;
+  b.impl_ = std::make_shared<BitmapImpl>(*impl_);
+  b.impl_->image = impl_->image.copy();
+  return b;
+}
+
+namespace {
+
+std::uint32_t read_u32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+std::uint16_t read_u16(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+// Reads a picture whose info header starts at `header`; `bits_at` is the
+// offset of the pixel data, or 0 for "right after the colour table".
+Bitmap parse_dib(const std::vector<std::uint8_t>& b, std::size_t header, std::size_t bits_at) {
+  if (b.size() < header + 12) return {};
+  const std::uint32_t header_size = read_u32(b, header);
+  std::int64_t width = 0, height = 0;
+  int bits = 0;
+  std::uint32_t compression = 0, used = 0;
+  std::size_t entry_size = 4;
+  if (header_size == 12) {
+    width = read_u16(b, header + 4);
+    height = static_cast<std::int16_t>(read_u16(b, header + 6));
+    bits = read_u16(b, header + 10);
+    entry_size = 3;
+  } else if (header_size >= 40 && b.size() >= header + header_size) {
+    width = static_cast<std::int32_t>(read_u32(b, header + 4));
+    height = static_cast<std::int32_t>(read_u32(b, header + 8));
+    bits = read_u16(b, header + 14);
+    compression = read_u32(b, header + 16);
+    used = read_u32(b, header + 32);
+  } else {
+    return {};
+  }
+  const bool top_down = height < 0;
+  if (top_down) height = -height;
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return {};
+  if (compression != 0 && !(compression == 3 && (bits == 16 || bits == 32))) return {};
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return {};
+  const bool indexed = bits <= 8;
+  std::size_t colours = indexed ? (used ? used : (1u << bits)) : used;
+  if (indexed && colours > 256) colours = 256;
+  std::size_t table = header + header_size + (compression == 3 && header_size == 40 ? 12 : 0);
+  if (table + colours * entry_size > b.size()) return {};
+  const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+  if (bits_at == 0) bits_at = table + colours * entry_size;
+  if (bits_at > b.size() || stride * static_cast<std::size_t>(height) > b.size() - bits_at) return {};
+
+  Bitmap out;
+  if (indexed) {
+    std::array<Colour, 256> palette{};
+    for (std::size_t i = 0; i < colours; ++i) {
+      std::size_t e = table + i * entry_size;
+      palette[i] = rgb(b[e + 2], b[e + 1], b[e]);
+    }
+    out = Bitmap::create_indexed(static_cast<int>(width), static_cast<int>(height), palette);
+    out.impl_->palette_used = static_cast<int>(used);
+    out.impl_->source_bits = bits;
+    for (int y = 0; y < height; ++y) {
+      const std::size_t row = bits_at + stride * static_cast<std::size_t>(top_down ? y : height - 1 - y);
+      std::uint8_t* dst = out.index_row(y);
+      for (int x = 0; x < width; ++x) {
+        if (bits == 8) dst[x] = b[row + x];
+        else if (bits == 4) dst[x] = (x & 1) ? (b[row + x / 2] & 0x0F) : (b[row + x / 2] >> 4);
+        else dst[x] = (b[row + x / 8] >> (7 - (x & 7))) & 1;
+      }
+    }
+  } else {
+    out = Bitmap::create(static_cast<int>(width), static_cast<int>(height));
+    out.impl_->source_bits = bits;
+    for (int y = 0; y < height; ++y) {
+      const std::size_t row = bits_at + stride * static_cast<std::size_t>(top_down ? y : height - 1 - y);
+      auto* line = reinterpret_cast<QRgb*>(out.impl_->image.scanLine(y));
+      for (int x = 0; x < width; ++x) {
+        if (bits == 24) {
+          std::size_t p = row + static_cast<std::size_t>(x) * 3;
+          line[x] = qRgb(b[p + 2], b[p + 1], b[p]);
+        } else if (bits == 32) {
+          std::size_t p = row + static_cast<std::size_t>(x) * 4;
+          line[x] = qRgb(b[p + 2], b[p + 1], b[p]);
+        } else {
+          std::uint16_t v = read_u16(b, row + static_cast<std::size_t>(x) * 2);
+          int r = (v >> 10) & 31, g = (v >> 5) & 31, bl = v & 31;
+          line[x] = qRgb(r * 255 / 31, g * 255 / 31, bl * 255 / 31);
+        }
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Bitmap load_bmp(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < 14 + 12 || bytes[0] != 'B' || bytes[1] != 'M') return {};
+  const std::uint32_t offset = read_u32(bytes, 10);
+  return parse_dib(bytes, 14, offset >= 14 + 12 && offset < bytes.size() ? offset : 0);
+}
+
+Bitmap load_packed_dib(const std::vector<std::uint8_t>& bytes) { return parse_dib(bytes, 0, 0); }
+
+Bitmap load_bmp_file(const std::filesystem::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return {};
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  std::fclose(f);
+  return load_bmp(bytes);
+}
+
+Bitmap make_mask_from_index(const Bitmap& picture, int key_index) {
+  if (!picture.valid()) return {};
+  Bitmap mask = Bitmap::create(picture.width(), picture.height(), rgb(0, 0, 0));
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(mask.impl_->image.scanLine(y));
+    if (picture.indexed()) {
+      const std::uint8_t* row = picture.index_row(y);
+      for (int x = 0; x < picture.width(); ++x)
+        if (row[x] == key_index) line[x] = qRgb(255, 255, 255);
+    } else if (key_index >= 0 && key_index < 256) {
+      const Colour key = picture.palette()[static_cast<std::size_t>(key_index)];
+      for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixel(x, y) == key) line[x] = qRgb(255, 255, 255);
+    }
+  }
+  return mask;
+}
+
+Bitmap make_mask_from_colour(const Bitmap& picture, Colour key) {
+  if (!picture.valid()) return {};
+  Bitmap mask = Bitmap::create(picture.width(), picture.height(), rgb(0, 0, 0));
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(mask.impl_->image.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) == key) line[x] = qRgb(255, 255, 255);
+  }
+  return mask;
+}
+
+bool save_bitmap_png(const Bitmap& bitmap, const std::filesystem::path& path) {
+  if (!bitmap.valid()) return false;
+  return bitmap.impl_->picture().save(QString::fromStdString(path.string()), "PNG");
+}
+
+// ---- canvases ----------------------------------------------------------------
+struct CanvasImpl {
+  QImage own;
+  WindowRecord* window = nullptr;  // a window's picture, when set
+  Pen pen;
+  Brush brush;
+  Font font;
+  Colour text_colour = rgb(0, 0, 0);
+  BackgroundMode background_mode = BackgroundMode::opaque;
+  Colour background_colour = rgb(255, 255, 255);
+  Point position;
+  bool clipped = false;
+  Rect clip;
+
+  QImage* image() {
+    if (window) return window->alive ? &window->picture : nullptr;
+    return own.isNull() ? nullptr : &own;
+  }
+  Rect bounds() {
+    QImage* i = image();
+    if (!i) return {};
+    Rect all{0, 0, i->width(), i->height()};
+    return clipped ? intersect(all, clip) : all;
+  }
+  const Font& current_font() const { return font.valid() ? font : default_font(); }
+};
+
+namespace {
+
+// A painter on the canvas with its clip and without anti-aliasing.
+struct CanvasPainter {
+  explicit CanvasPainter(CanvasImpl& c) : image(c.image()) {
+    if (!image) return;
+    painter.begin(image);
+    if (c.clipped) painter.setClipRect(QRect(c.clip.left, c.clip.top, c.clip.width(), c.clip.height()));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+  }
+  explicit operator bool() const { return image != nullptr; }
+  QImage* image;
+  QPainter painter;
+};
+
+QPen qpen_of(const Pen& pen) {
+  if (pen.style == PenStyle::none) return QPen(Qt::NoPen);
+  QPen p(qcolor_of(pen.colour));
+  p.setWidth(std::max(pen.width, 1));
+  p.setJoinStyle(Qt::MiterJoin);
+  p.setCapStyle(Qt::SquareCap);
+  if (pen.style == PenStyle::dash) p.setStyle(Qt::DashLine);
+  if (pen.style == PenStyle::dot) p.setStyle(Qt::DotLine);
+  return p;
+}
+
+QBrush qbrush_of(const Brush& brush) { return brush.hollow ? QBrush(Qt::NoBrush) : QBrush(qcolor_of(brush.colour)); }
+
+// A rectangle for an outlined shape, so that the outline lies inside `area`.
+QRectF outline_rect(const Rect& area, const Pen& pen) {
+  const double w = pen.style == PenStyle::none ? 0.0 : std::max(pen.width, 1);
+  return QRectF(area.left + w / 2.0, area.top + w / 2.0, area.width() - w, area.height() - w);
+}
+
+// Copies pixel by pixel with a raster operation, clipped to both pictures
+// and to the destination's clip rectangle. `sample` gives the source pixel.
+template <typename Sample>
+void blit(CanvasImpl& dst, const Rect& target, int src_w, int src_h, Sample sample, RasterOp op,
+          int src_x0, int src_y0, bool stretch, const Rect& src_area) {
+  QImage* image = dst.image();
+  if (!image) return;
+  Rect area = intersect(target, dst.bounds());
+  for (int y = area.top; y < area.bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+    for (int x = area.left; x < area.right; ++x) {
+      int sx, sy;
+      if (stretch) {
+        sx = src_area.left + static_cast<int>((static_cast<long long>(x - target.left) * src_area.width()) / target.width());
+        sy = src_area.top + static_cast<int>((static_cast<long long>(y - target.top) * src_area.height()) / target.height());
+      } else {
+        sx = src_x0 + (x - target.left);
+        sy = src_y0 + (y - target.top);
+      }
+      if (sx < 0 || sy < 0 || sx >= src_w || sy >= src_h) continue;
+      const QRgb s = sample(sx, sy) | 0xFF000000u;
+      QRgb& d = line[x];
+      switch (op) {
+        case RasterOp::copy: d = s; break;
+        case RasterOp::and_op: d = (d & s) | 0xFF000000u; break;
+        case RasterOp::or_op: d = (d | s) | 0xFF000000u; break;
+        case RasterOp::xor_op: d = (d ^ s) | 0xFF000000u; break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Canvas Canvas::create(int width, int height) {
+  Canvas c;
+  if (width <= 0 || height <= 0 || width > 32768 || height > 32768) return c;
+  c.impl_ = std::make_shared<CanvasImpl>();
+  c.impl_->own = QImage(width, height, QImage::Format_RGB32);
+  c.impl_->own.fill(Qt::black);
+  return c;
+}
+
+Canvas Canvas::of_bitmap(const Bitmap& bitmap) {
+  Canvas c;
+  if (!bitmap.valid()) return c;
+  c.impl_ = std::make_shared<CanvasImpl>();
+  c.impl_->own = bitmap.impl_->picture().copy();
+  return c;
+}
+
+int Canvas::width() const {
+  QImage* i = impl_ ? impl_->image() : nullptr;
+  return i ? i->width() : 0;
+}
+
+int Canvas::height() const {
+  QImage* i = impl_ ? impl_->image() : nullptr;
+  return i ? i->height() : 0;
+}
+
+void Canvas::select_pen(const Pen& pen) { if (impl_) impl_->pen = pen; }
+void Canvas::select_brush(const Brush& brush) { if (impl_) impl_->brush = brush; }
+void Canvas::select_font(const Font& font) { if (impl_) impl_->font = font; }
+const Font& Canvas::font() const { return impl_ ? impl_->current_font() : default_font(); }
+void Canvas::set_text_colour(Colour colour) { if (impl_) impl_->text_colour = colour; }
+Colour Canvas::text_colour() const { return impl_ ? impl_->text_colour : 0; }
+void Canvas::set_background_mode(BackgroundMode mode) { if (impl_) impl_->background_mode = mode; }
+void Canvas::set_background_colour(Colour colour) { if (impl_) impl_->background_colour = colour; }
+
+void Canvas::set_clip(const Rect& area) {
+  if (!impl_) return;
+  impl_->clipped = true;
+  impl_->clip = area;
+}
+
+void Canvas::clear_clip() { if (impl_) impl_->clipped = false; }
+
+void Canvas::fill_rect(const Rect& area, const Brush& brush) {
+  if (!impl_ || brush.hollow) return;
+  fill_rect(area, brush.colour);
+}
+
+void Canvas::fill_rect(const Rect& area, Colour colour) {
+  if (!impl_) return;
+  QImage* image = impl_->image();
+  if (!image) return;
+  Rect r = intersect(area, impl_->bounds());
+  const QRgb c = qrgb_of(colour);
+  for (int y = r.top; y < r.bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+    std::fill(line + r.left, line + r.right, c);
+  }
+}
+
+void Canvas::rectangle(const Rect& area) {
+  if (!impl_ || area.empty()) return;
+  if (impl_->pen.style == PenStyle::none) {
+    fill_rect(area, impl_->brush);
+    return;
+  }
+  CanvasPainter p(*impl_);
+  if (!p) return;
+  // Fill, then outline inside the rectangle.
+  if (!impl_->brush.hollow) {
+    const int w = std::max(impl_->pen.width, 1);
+    p.painter.fillRect(QRect(area.left + w, area.top + w, area.width() - 2 * w, area.height() - 2 * w),
+                       qcolor_of(impl_->brush.colour));
+  }
+  p.painter.setPen(qpen_of(impl_->pen));
+  p.painter.setBrush(Qt::NoBrush);
+  p.painter.drawRect(outline_rect(area, impl_->pen));
+}
+
+void Canvas::round_rect(const Rect& area, int corner_width, int corner_height) {
+  if (!impl_ || area.empty()) return;
+  CanvasPainter p(*impl_);
+  if (!p) return;
+  p.painter.setPen(qpen_of(impl_->pen));
+  p.painter.setBrush(qbrush_of(impl_->brush));
+  p.painter.drawRoundedRect(outline_rect(area, impl_->pen), corner_width / 2.0, corner_height / 2.0,
+                            Qt::AbsoluteSize);
+}
+
+void Canvas::ellipse(const Rect& area) {
+  if (!impl_ || area.empty()) return;
+  CanvasPainter p(*impl_);
+  if (!p) return;
+  p.painter.setPen(qpen_of(impl_->pen));
+  p.painter.setBrush(qbrush_of(impl_->brush));
+  p.painter.drawEllipse(outline_rect(area, impl_->pen));
+}
+
+void Canvas::polygon(const Point* points, int count) {
+  if (!impl_ || !points || count < 2) return;
+  CanvasPainter p(*impl_);
+  if (!p) return;
+  QPolygon poly;
+  for (int i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
+  p.painter.setPen(qpen_of(impl_->pen));
+  p.painter.setBrush(qbrush_of(impl_->brush));
+  p.painter.drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void Canvas::move_to(int x, int y) { if (impl_) impl_->position = Point{x, y}; }
+
+void Canvas::line_to(int x, int y) {
+  if (!impl_) return;
+  Point from = impl_->position;
+  impl_->position = Point{x, y};
+  if (impl_->pen.style == PenStyle::none) return;
+  CanvasPainter p(*impl_);
+  if (!p) return;
+  QPen pen = qpen_of(impl_->pen);
+  pen.setCapStyle(Qt::FlatCap);
+  p.painter.setPen(pen);
+  p.painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
+}
+
+void Canvas::set_pixel(int x, int y, Colour colour) {
+  if (!impl_) return;
+  QImage* i = impl_->image();
+  if (!i || !impl_->bounds().contains(x, y)) return;
+  i->setPixel(x, y, qrgb_of(colour));
+}
+
+Colour Canvas::pixel(int x, int y) const {
+  QImage* i = impl_ ? impl_->image() : nullptr;
+  if (!i || x < 0 || y < 0 || x >= i->width() || y >= i->height()) return 0;
+  return colour_of(i->pixel(x, y));
+}
+
+// ---- text --------------------------------------------------------------------
+namespace {
+
+struct TextContext {
+  const FontImpl* font;
+  QFontMetrics metrics;
+  int charset;
+};
+
+TextContext context_of(const CanvasImpl& c) {
+  const FontImpl* f = c.current_font().impl_.get();
+  return TextContext{f, QFontMetrics(f->qfont), f->spec.charset};
+}
+
+int width_of(const TextContext& t, std::string_view bytes) {
+  return t.metrics.horizontalAdvance(qstring_of(bytes, t.charset));
+}
+
+// Draws one line with its cell's top-left at (x, y), in the canvas's colours.
+void draw_line(CanvasImpl& c, QPainter& painter, const TextContext& t, int x, int y, std::string_view bytes) {
+  const QString s = qstring_of(bytes, t.charset);
+  const int w = t.metrics.horizontalAdvance(s);
+  const int h = t.font->metrics.height;
+  const int escapement = t.font->spec.escapement;
+  painter.save();
+  if (escapement != 0) {
+    painter.translate(x, y);
+    painter.rotate(-escapement / 10.0);
+    x = 0;
+    y = 0;
+  }
+  if (c.background_mode == BackgroundMode::opaque) painter.fillRect(QRect(x, y, w, h), qcolor_of(c.background_colour));
+  painter.setFont(t.font->qfont);
+  painter.setPen(qcolor_of(c.text_colour));
+  painter.drawText(QPoint(x, y + t.font->metrics.ascent), s);
+  painter.restore();
+}
+
+// Removes '&' prefixes ("&&" is one '&').
+std::string strip_prefix(std::string_view bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '&') {
+      if (i + 1 < bytes.size() && bytes[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += bytes[i];
+  }
+  return out;
+}
+
+// Splits text into lines: at line ends, and with word_break where a word
+// would pass the width (a word longer than the width is cut where it must).
+std::vector<std::string> layout_lines(const TextContext& t, std::string_view text, int width, bool word_break,
+                                      bool single_line) {
+  std::vector<std::string> lines;
+  if (single_line) {
+    std::string line;
+    for (char ch : text)
+      if (ch != '\r' && ch != '\n') line += ch;
+    lines.push_back(line);
+    return lines;
+  }
+  std::vector<std::string> paragraphs;
+  std::string current;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      paragraphs.push_back(current);
+      current.clear();
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      current += text[i];
+    }
+  }
+  paragraphs.push_back(current);
+  for (const std::string& para : paragraphs) {
+    if (!word_break || width_of(t, para) <= width) {
+      lines.push_back(para);
+      continue;
+    }
+    std::string line;
+    std::size_t i = 0;
+    while (i < para.size()) {
+      std::size_t j = i;
+      while (j < para.size() && para[j] != ' ') ++j;
+      std::string word = para.substr(i, j - i);
+      std::string candidate = line.empty() ? word : line + " " + word;
+      if (width_of(t, candidate) <= width || (line.empty() && word.empty())) {
+        line = candidate;
+      } else if (line.empty()) {
+        // A word wider than the line: cut it.
+        std::string piece;
+        for (char ch : word) {
+          if (!piece.empty() && width_of(t, piece + ch) > width) {
+            lines.push_back(piece);
+            piece.clear();
+          }
+          piece += ch;
+        }
+        line = piece;
+      } else {
+        lines.push_back(line);
+        line.clear();
+        continue;  // the same word starts the next line
+      }
+      i = j;
+      while (i < para.size() && para[i] == ' ') ++i;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void Canvas::text_out(int x, int y, std::string_view bytes) {
+  if (!impl_ || bytes.empty()) return;
+  CanvasPainter p(*impl_);
+  if (!p) return;
+  TextContext t = context_of(*impl_);
+  draw_line(*impl_, p.painter, t, x, y, bytes);
+}
+
+int Canvas::draw_text(std::string_view bytes, Rect& area, unsigned format) {
+  if (!impl_) return 0;
+  TextContext t = context_of(*impl_);
+  std::string text = (format & text_no_prefix) ? std::string(bytes) : strip_prefix(bytes);
+  const bool single = format & text_single_line;
+  std::vector<std::string> lines = layout_lines(t, text, area.width(), format & text_word_break, single);
+  const int line_height = t.font->metrics.height;
+  const int total = line_height * static_cast<int>(lines.size());
+  if (format & text_calc_rect) {
+    int widest = 0;
+    for (const std::string& l : lines) widest = std::max(widest, width_of(t, l));
+    if (!(format & text_word_break) || single) area.right = area.left + widest;
+    else area.right = area.left + std::max(widest, 0);
+    area.bottom = area.top + total;
+    return total;
+  }
+  CanvasPainter p(*impl_);
+  if (!p) return total;
+  if (!(format & text_no_clip)) p.painter.setClipRect(QRect(area.left, area.top, area.width(), area.height()),
+                                                       impl_->clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+  int y = area.top;
+  if (single) {
+    if (format & text_vcenter) y = area.top + (area.height() - line_height) / 2;
+    else if (format & text_bottom) y = area.bottom - line_height;
+  }
+  for (const std::string& l : lines) {
+    const int w = width_of(t, l);
+    int x = area.left;
+    if (format & text_center) x = area.left + (area.width() - w) / 2;
+    else if (format & text_right) x = area.right - w;
+    if (!l.empty()) draw_line(*impl_, p.painter, t, x, y, l);
+    y += line_height;
+  }
+  return total;
+}
+
+Size Canvas::text_extent(std::string_view bytes) const {
+  const Font& f = impl_ ? impl_->current_font() : default_font();
+  QFontMetrics m(f.impl_->qfont);
+  return Size{m.horizontalAdvance(qstring_of(bytes, f.impl_->spec.charset)), f.impl_->metrics.height};
+}
+
+TextMetrics Canvas::text_metrics() const {
+  const Font& f = impl_ ? impl_->current_font() : default_font();
+  return f.impl_->metrics;
+}
+
+// ---- copies ------------------------------------------------------------------
+void Canvas::copy_from(int x, int y, int width, int height, const Canvas& source, int source_x, int source_y,
+                       RasterOp op) {
+  if (!impl_ || !source.impl_) return;
+  QImage* src = source.impl_->image();
+  if (!src) return;
+  // Copying a picture onto itself: take a snapshot first.
+  QImage snapshot = (src == impl_->image()) ? src->copy() : QImage();
+  const QImage& s = snapshot.isNull() ? *src : snapshot;
+  blit(*impl_, rect_of_size(x, y, width, height), s.width(), s.height(),
+       [&s](int sx, int sy) { return reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx]; }, op, source_x,
+       source_y, false, Rect{});
+}
+
+void Canvas::copy_bitmap(int x, int y, int width, int height, const Bitmap& source, int source_x, int source_y,
+                         RasterOp op) {
+  if (!impl_ || !source.valid()) return;
+  const QImage& s = source.impl_->picture();
+  blit(*impl_, rect_of_size(x, y, width, height), source.width(), source.height(),
+       [&s](int sx, int sy) { return reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx]; }, op, source_x,
+       source_y, false, Rect{});
+}
+
+void Canvas::stretch_bitmap(const Rect& destination, const Bitmap& source, const Rect& source_area, RasterOp op) {
+  if (!impl_ || !source.valid() || destination.empty() || source_area.empty()) return;
+  const QImage& s = source.impl_->picture();
+  blit(*impl_, destination, source.width(), source.height(),
+       [&s](int sx, int sy) { return reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx]; }, op, 0, 0, true,
+       source_area);
+}
+
+void Canvas::stretch_from(const Rect& destination, const Canvas& source, const Rect& source_area, RasterOp op) {
+  if (!impl_ || !source.impl_ || destination.empty() || source_area.empty()) return;
+  QImage* src = source.impl_->image();
+  if (!src) return;
+  QImage snapshot = (src == impl_->image()) ? src->copy() : QImage();
+  const QImage& s = snapshot.isNull() ? *src : snapshot;
+  blit(*impl_, destination, s.width(), s.height(),
+       [&s](int sx, int sy) { return reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx]; }, op, 0, 0, true,
+       source_area);
+}
+
+Bitmap Canvas::save_rect(const Rect& area) const {
+  if (!impl_ || area.empty()) return {};
+  QImage* i = impl_->image();
+  if (!i) return {};
+  Bitmap b = Bitmap::create(area.width(), area.height());
+  Canvas target;
+  target.impl_ = std::make_shared<CanvasImpl>();
+  target.impl_->own = b.impl_->image;
+  target.copy_from(0, 0, area.width(), area.height(), *this, area.left, area.top);
+  b.impl_->image = target.impl_->own;
+  return b;
+}
+
+void Canvas::restore_rect(const Bitmap& saved, int x, int y) {
+  if (!saved.valid()) return;
+  copy_bitmap(x, y, saved.width(), saved.height(), saved, 0, 0);
+}
+
+Bitmap Canvas::to_bitmap() const {
+  QImage* i = impl_ ? impl_->image() : nullptr;
+  if (!i) return {};
+  Bitmap b;
+  b.impl_ = bitmap_of_image(i->copy());
+  return b;
+}
+
+bool Canvas::save_png(const std::filesystem::path& path) const {
+  QImage* i = impl_ ? impl_->image() : nullptr;
+  return i && i->save(QString::fromStdString(path.string()), "PNG");
+}
+
+QImage* canvas_image(const Canvas& canvas) { return canvas.impl_ ? canvas.impl_->image() : nullptr; }
+
+const QImage& bitmap_image(const Bitmap& bitmap) {
+  static const QImage none;
+  return bitmap.impl_ ? bitmap.impl_->picture() : none;
+}
+
+// ---- window painting -----------------------------------------------------------
+namespace {
+Canvas canvas_of_window(WindowRecord* r) {
+  Canvas c;
+  c.impl_ = std::make_shared<CanvasImpl>();
+  c.impl_->window = r;
+  return c;
+}
+}  // namespace
+
+PaintSession begin_paint(WindowHandle window) {
+  PaintSession s;
+  WindowRecord* r = record_of(window);
+  if (!r) return s;
+  s.area = r->invalid;
+  s.canvas = canvas_of_window(r);
+  if (r->has_background && !s.area.empty()) {
+    const bool erase = send_message(window, msg_erase_background) == 0;
+    if (erase && record_of(window)) s.canvas.fill_rect(s.area, r->background);
+  }
+  return s;
+}
+
+void end_paint(WindowHandle window, PaintSession& session) {
+  WindowRecord* r = record_of(window);
+  if (!r) return;
+  Rect area = session.area;
+  r->invalid = Rect{};
+  if (r->widget && !area.empty()) r->widget->update(QRect(area.left, area.top, area.width(), area.height()));
+}
+
+Canvas window_canvas(WindowHandle window) {
+  WindowRecord* r = record_of(window);
+  return r ? canvas_of_window(r) : Canvas{};
+}
+
+void flush_window_canvas(WindowHandle window, const Rect* area) {
+  WindowRecord* r = record_of(window);
+  if (!r || !r->widget || in_test_mode()) return;
+  if (area) r->widget->repaint(QRect(area->left, area->top, area->width(), area->height()));
+  else r->widget->repaint();
+}
+
+}  // namespace platform
