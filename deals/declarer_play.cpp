@@ -1,17 +1,432 @@
-// The declarer play loop (linking stage: state and empty entry points).
+// The declarer play loop: start of play, the student's card, the program's
+// card (the handler of message 1028, here a direct nested call), play_card
+// with the completion of a trick and the hand-over of the turn, the selection
+// helpers and the end of the deal.
+//
+// Invariant: every card goes through play_card; a complete trick (position 5)
+// is finished only by play_card's second call from stop_trick_end_blink, and
+// no card is committed while it waits. The nested chain student card ->
+// play_card -> program_plays -> play_card stops at every trick whose pause
+// starts.
 #include "deals/declarer_play.h"
+
+#include <cstdlib>
+
+#include "deals/forced_cards.h"
+#include "deals/opener.h"
+#include "deals/play_editors.h"
+#include "deals/play_messages.h"
+#include "lessons/answer_entry.h"
+#include "platform/window.h"
+#include "script/later_tokens.h"
+#include "script/script_engine.h"
+#include "script/stepping.h"
+#include "script/token_state.h"
+#include "shell/options.h"
+#include "table/card_flight.h"
+#include "table/play_window.h"
+#include "table/repaint.h"
+#include "table/toolbar.h"
 
 int remembered_suit[5];
 int show_out_index[5][5];
 int opening_lead_in_flight;
 
-void start_play() {}
-void commit_card() {}
-void program_plays() {}
-void play_card() {}
-void select_default_suit() {}
-int first_card_of_selected_suit() { return 0; }
-void select_highest_card() {}
-void select_lowest_card() {}
-void program_turn_check() {}
-void finish_declarer_play() {}
+namespace {
+
+// autoplay_interval as it was at the end of the previous card.
+int previous_autoplay_interval;
+
+bool window_exists() { return play_window != nullptr; }
+bool is_trump(int suit) { return trump >= 1 && trump <= 4 && suit == trump; }
+
+// Message 1028 is sent, not posted: the table window's handler calls
+// program_plays at once. Without a table window (tests, tools) the call is
+// made directly, so the program's seats still play.
+void send_program_play() {
+  if (window_exists()) {
+    platform::send_message(play_window, program_plays_message);
+  } else {
+    program_plays();
+  }
+}
+
+// The student's card moves the play tree on (declarer-play deals only).
+void follow_tree_with_student_card() {
+  if (!current_node) {
+    // No script to follow: the trick search defends.
+    if (defence_state == defence_script) defence_state = defence_search;
+    current_child = -1;
+    return;
+  }
+  if (defence_state == defence_script && current_node->last_child < 0) {
+    // The script has no card here for the student: the search defends from
+    // this card on, and the tree grows from it as beyond a Dead node.
+    defence_state = defence_search;
+    script_end_latch = script_end_depth = current_node->depth + 1;
+  }
+  if (defence_state != defence_script) grow_play_tree(current_node);
+  current_child = 0;
+  search_to_target = 0;
+  int slot = find_matching_child(current_node, seat_to_play, selected_rank, selected_suit);
+  if (defence_state != defence_script) {
+    slot = current_node->last_child >= 0 ? 0 : -1;
+  } else if (slot < 0) {
+    for (int i = 0; i <= current_node->last_child && i < 6; ++i) {
+      PlayNode* child = current_node->children[i];
+      if (child && (slot < 0 || child->rank < current_node->children[slot]->rank)) slot = i;
+    }
+  }
+  if (slot < 0 || !current_node->children[slot]) return;
+  current_node = current_node->children[slot];
+  if (current_node->last_child >= 0) return;
+  if (defence_state == defence_script && current_node->node_type == node_dead) {
+    defence_state = defence_search;
+    script_end_latch = script_end_depth = current_node->depth;
+  }
+  if (current_node->node_type != node_bound) {
+    current_child = -1;
+    if (defence_state != defence_script) {
+      current_node->rank = selected_rank;
+      current_node->suit = selected_suit;
+      current_node->seat = seat_to_play;
+    }
+  }
+}
+
+}  // namespace
+
+void start_play() {
+  first_auction_row = 1;
+  first_auction_column_row = 1;
+  defence_state = defence_script;
+  script_end_latch = script_end_depth = 99;
+  ns_tricks = ew_tricks = 0;
+  current_trick = 1;
+  trick_position = 1;
+  contract_made = contract_defeated = 0;
+  selected_rank = selected_suit = 0;
+  seat_to_play = 0;
+  // A pause left running by an earlier file would swallow the first card.
+  trick_pause_count = 0;
+  opening_lead_in_flight = 0;
+  if (program_mode == 1) {
+    declarer = 1;
+    dummy = 3;
+  }
+  for (int seat = 1; seat <= 4; ++seat) {
+    remembered_suit[seat] = 1;
+    for (int suit = 1; suit <= 4; ++suit) {
+      show_out_index[seat][suit] = 0;
+      highlighted_suits[seat][suit] = 0;
+      suit_length[seat][suit] = 0;
+      start_length[seat][suit] = 0;
+    }
+  }
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int rank = 2; rank <= 14; ++rank) {
+      int owner = std::abs(card_owner[suit][rank]);
+      card_owner[suit][rank] = owner;
+      quick_card_marks[suit][rank] = 0;
+      highlighted_cards[suit][rank] = 0;
+      if (valid_seat(owner)) {
+        suit_length[owner][suit] += 1;
+        start_length[owner][suit] += 1;
+      }
+    }
+  }
+  count_suit_lengths(1, 4, 1, 4);
+  for (auto& trick : trick_table)
+    for (auto& record : trick) record = TrickPlay{};
+  for (int t = 0; t < 15; ++t) trick_winner[t] = led_suit[t] = trick_leader[t] = 0;
+  for (auto& list : pitch_lists)
+    for (int& entry : list) entry = 0;
+  current_node = play_tree_root;
+  current_child = -1;
+  if (!board_from_memory) seat_to_play = 2;
+  trick_table[1][1].player = seat_to_play;
+}
+
+void commit_card() {
+  contract_made = contract_defeated = 0;
+  if (trick_position == 5) {
+    // A complete trick waits: it is finished first, never overwritten.
+    stop_trick_end_blink();
+    if (trick_position == 5) return;
+  }
+  if (trick_pause_count > 0) {
+    trick_pause_count = 0;
+    if (window_exists()) platform::kill_timer(play_window, trick_pause_timer);
+  }
+  int t = current_trick, p = trick_position;
+  if (t < 1 || t > 13 || p < 1 || p > 4) return;
+  if (!valid_suit(selected_suit) || !valid_rank(selected_rank)) return;
+  int owner = card_owner[selected_suit][selected_rank];
+  if (!valid_seat(owner)) return;
+
+  if (valid_seat(seat_to_play)) remembered_suit[seat_to_play] = selected_suit;
+  trick_table[t][p].rank = selected_rank;
+  trick_table[t][p].suit = selected_suit;
+  seat_to_play = owner;
+  if (program_mode == 1) follow_tree_with_student_card();
+
+  if (user_call_pending == 1 && script_autoplay != 1) changes_saved = 0;
+  bool opening_lead = t == 1 && p == 1;
+  play_card();
+  if (window_exists() && quick_play == 0 && step_list_mode == 0) repaint_table(0);
+
+  user_call_pending = 0;
+  if (opening_lead && program_mode != 1) {
+    // The opening lead of a script's deal: the auction names declarer.
+    if (contract_level > 0 && valid_seat(last_bidder)) {
+      int found = find_declarer(last_bidder, last_bid_strain);
+      declarer = found > 0 ? found : last_bidder;
+      dummy = partner_of(declarer);
+    }
+    if (window_exists()) {
+      opening_lead_in_flight = 1;
+      animate_card_to_trick(1);
+      opening_lead_in_flight = 0;
+    }
+    if (dummy > 0) {
+      set_seat_to_act(dummy);
+      seat_visibility[dummy] = -1;
+    }
+    if (window_exists()) repaint_table(1);
+  }
+  if (program_mode == 2 && match_header_seen && !pairs_event && current_trick == 14) {
+    scoring_board_limit = current_board;
+    board_swing(current_board);
+    scoring_board_limit = -1;
+  }
+  after_card_hook();
+}
+
+void program_plays() {
+  if (contract_made == 1 || contract_defeated == 1) return;
+  if (current_trick < 1 || current_trick > 13 || trick_position < 1 || trick_position > 4) return;
+  PlayNode* node = current_node;
+  if (current_child >= 0) node = current_node ? current_node->children[current_child] : nullptr;
+  if (!node && defence_state == defence_script) {
+    // The script ends without a card for the defence: the search takes over.
+    defence_state = defence_search;
+    int depth = current_node ? current_node->depth : 0;
+    script_end_latch = script_end_depth = depth;
+  }
+  choose_defender_card(node);
+
+  if (previous_autoplay_interval > 1) set_seat_to_act(0);
+  bool lead = current_trick == 1 && trick_position == 1;
+  if (lead) opening_lead_in_flight = 1;
+  play_card();
+  if (lead) opening_lead_in_flight = 0;
+  if (window_exists()) {
+    if (lead) {
+      set_seat_to_act(2);
+      animate_card_to_trick(1);
+      if (pictures_of_cards != 1) {
+        set_seat_to_act(3);
+        if (dummy > 0) seat_visibility[dummy] = -1;
+      }
+    }
+    repaint_table(1);
+  } else if (lead && dummy > 0) {
+    // Without a table window no flight shows the dummy: show it at once.
+    seat_visibility[dummy] = -1;
+  }
+  after_card_hook();
+}
+
+void play_card() {
+  int t = current_trick, p = trick_position;
+  if (t < 1 || t > 13) return;
+  if (trick_pause_count == 0) {
+    if (p < 1 || p > 4) return;
+    typed_key_state = 0;
+    TrickPlay& record = trick_table[t][p];
+    record.player = seat_to_play;
+    if (p < 4) trick_table[t][p + 1].winner_player = -1;
+    if (p == 1) {
+      record.winner_player = record.player;
+      record.winner_rank = record.rank;
+      record.winner_suit = record.suit;
+      led_suit[t] = record.suit;
+      trick_leader[t] = seat_to_play;
+    } else {
+      const TrickPlay& before = trick_table[t][p - 1];
+      bool takes = (record.suit == before.winner_suit && record.rank > before.winner_rank) ||
+                   (is_trump(record.suit) && !is_trump(before.winner_suit));
+      record.winner_player = takes ? record.player : before.winner_player;
+      record.winner_rank = takes ? record.rank : before.winner_rank;
+      record.winner_suit = takes ? record.suit : before.winner_suit;
+      int led = led_suit[t];
+      if (valid_seat(record.player) && valid_suit(led) && record.suit != led &&
+          show_out_index[record.player][led] == 0)
+        show_out_index[record.player][led] = 4 * (t - 1) + p;
+    }
+    record.declarer_tricks = ns_tricks;
+    if (valid_suit(record.suit) && valid_rank(record.rank)) {
+      int& owner = card_owner[record.suit][record.rank];
+      if (owner > 0) {
+        owner = -owner;
+        if (valid_seat(record.player)) suit_length[record.player][record.suit] -= 1;
+      }
+    }
+    if (quick_play != 2) play_sound_hook();
+    if (user_call_pending == 1) {
+      int index = next_card_index > 52 ? 52 : next_card_index;
+      int code = card_code(record.suit, record.rank);
+      if (index >= 1 && card_list[index] == code) {
+        user_call_pending = 0;
+      } else if (index >= 1) {
+        claimed_tricks = -1;
+        card_list[0] = index;
+        card_list[index] = code;
+        if (index < 52) card_list[index + 1] = 0;
+      }
+      if (entry_active) next_card_index += 1;
+    }
+    trick_position = p + 1;
+    if (window_exists() && (t > 1 || trick_position > 2)) {
+      int previous = set_seat_to_act(record.player);
+      if (trick_position == 5) trick_winner[t] = trick_table[t][4].winner_player;
+      animate_card_to_trick(1);
+      set_seat_to_act(previous);
+    }
+  }
+
+  if (trick_position == 5) {
+    if (trick_pause_count == 0) {
+      int winner = trick_table[t][4].winner_player;
+      trick_winner[t] = winner;
+      seat_to_play = winner;
+      set_seat_to_act(t == 13 ? 0 : winner);
+      if (window_exists()) repaint_table(0);
+      if (winner == 1 || winner == 3) {
+        ns_tricks += 1;
+      } else {
+        ew_tricks += 1;
+        if (defence_state == defence_rules) defence_state = defence_search;
+      }
+      if (ns_tricks >= tricks_needed) contract_made = 1;
+      if (13 - ew_tricks < tricks_needed) contract_defeated = 1;
+      if (program_mode != 4 && annotate_cards == 1) annotation_hook();
+      format_trick_winner();
+      bool pause = window_exists() && (stepping_back == 0 || trick_display_h == -1) && step_list_mode == 0 &&
+                   trick_display_h != 1 && restart_replay == 0 && playing_to_end == 0;
+      if (pause) {
+        trick_pause_count = 1;
+        platform::set_timer(play_window, trick_pause_timer, 400);
+        return;
+      }
+    }
+    if (trick_pause_count != 0 && stepping_back == 0) {
+      trick_pause_count = 0;
+      repaint_table(quick_play == 1 ? 0 : 1);
+    }
+    current_trick = t + 1;
+    trick_position = 1;
+    update_claim_button();
+    if (window_exists()) gather_trick(1);
+    if (current_trick < 14) {
+      trick_leader[current_trick] = seat_to_play;
+      trick_table[current_trick][1].player = seat_to_play;
+      trick_table[current_trick][1].declarer_tricks = ns_tricks;
+    }
+  } else {
+    seat_to_play = next_seat(seat_to_play);
+    set_seat_to_act(seat_to_play);
+    trick_table[t][trick_position].player = seat_to_play;
+  }
+
+  if (program_mode == 1 && (contract_made == 1 || contract_defeated == 1)) {
+    finish_declarer_play();
+  } else if (valid_seat(seat_to_play) && seat_visibility[seat_to_play] == 1 && current_trick < 14 &&
+             program_mode == 1 && seat_to_play != 3) {
+    send_program_play();
+  } else if (current_trick < 14) {
+    select_default_suit();
+    if ((program_mode == 1 || (program_mode == 2 && entry_active)) && autoplay_interval <= 0) {
+      enable_nav_button(0, 1);
+      enable_nav_button(1, 1);
+      selection_hook();
+    }
+  }
+  previous_autoplay_interval = autoplay_interval;
+  auto_play_forced_card();
+}
+
+void select_default_suit() {
+  int seat = seat_to_play;
+  if (!valid_seat(seat)) return;
+  int led = (trick_position > 1 && trick_position < 5) ? led_suit[current_trick] : 0;
+  if (trick_position != 1 && valid_suit(led) && suit_length[seat][led] > 0) {
+    selected_suit = led;
+  } else {
+    int suit = valid_suit(remembered_suit[seat]) ? remembered_suit[seat] : 1;
+    for (int i = 0; i < 4; ++i) {
+      if (suit_length[seat][suit] > 0) {
+        selected_suit = suit;
+        break;
+      }
+      suit = suit % 4 + 1;
+    }
+  }
+  if (program_mode == 2 && !entry_active && script_autoplay != 1) selected_suit = 0;
+  if (window_exists()) selected_rank = 15;
+}
+
+int first_card_of_selected_suit() {
+  if ((program_mode == 2 && !entry_active) || program_mode == 4) return 15;
+  if (!valid_seat(seat_to_play) || !valid_suit(selected_suit)) return 0;
+  for (int rank = 2; rank <= 14; ++rank)
+    if (card_owner[selected_suit][rank] == seat_to_play) return rank;
+  return 0;
+}
+
+namespace {
+
+void select_extreme_card(bool highest) {
+  int seat = seat_to_play;
+  if (!valid_seat(seat)) return;
+  if (!valid_suit(selected_suit) || suit_length[seat][selected_suit] == 0) select_default_suit();
+  if (!valid_suit(selected_suit)) return;
+  if (suit_length[seat][selected_suit] > 1 || !valid_rank(selected_rank)) {
+    deal_changed_hook();
+    for (int i = 2; i <= 14; ++i) {
+      int rank = highest ? 16 - i : i;
+      if (card_owner[selected_suit][rank] == seat) {
+        selected_rank = rank;
+        break;
+      }
+    }
+    selection_hook();
+  }
+  commit_card();
+}
+
+}  // namespace
+
+void select_highest_card() { select_extreme_card(true); }
+void select_lowest_card() { select_extreme_card(false); }
+
+void program_turn_check() {
+  if (program_mode != 1 || current_trick >= 14 || trick_position > 4) return;
+  if (!valid_seat(seat_to_act) || seat_visibility[seat_to_act] != 1 || seat_to_act == 3) return;
+  if (contract_made == 1 || contract_defeated == 1) return;
+  program_plays();
+}
+
+void finish_declarer_play() {
+  close_question_box();
+  if (contract_defeated == 1) {
+    result_incorrect();
+  } else if (movie_shown != 1) {
+    if (contract_made == 1) {
+      result_correct();
+    } else {
+      result_incomplete();
+    }
+  }
+  after_result_hook();
+}

@@ -1,25 +1,128 @@
-// Dormant play editors and empty hooks (linking stage).
+// Authoring tools and hooks of declarer play that nothing in the running
+// program reaches. The editors' dialogs are never opened (open_command 1086
+// is never set); what they would show is kept as text builders, which also
+// serve as a readable dump of a deal's rules and tree.
 #include "deals/play_editors.h"
+
+#include <cstdio>
+
+#include "deals/declarer_play.h"
+#include "shell/languages.h"
 
 int open_command;
 
-void open_rules_editor() {}
+namespace {
+
+const char* const who_names[] = {"", "South", "West", "North", "East"};
+const char* const suit_names[] = {"", "Spade", "Heart", "Diamond", "Club"};
+const char* const type_names[] = {"Bound", "Dead", "Free"};
+
+const char* who_name(int who) {
+  if (who == 205) return "E/W";
+  if (who == 206) return "N/S";
+  if (who >= 201 && who <= 204) return who_names[who - 200];
+  return "?";
+}
+const char* suit_name(int suit) { return suit >= 1 && suit <= 4 ? suit_names[suit] : "?"; }
+char rank_char(int rank) { return rank >= 2 && rank <= 14 ? script_rank_letters[rank] : '?'; }
+
+struct Text {
+  char* out;
+  int size;
+  int length;
+  void add(const char* s) {
+    int n = std::snprintf(out + length, size > length ? static_cast<std::size_t>(size - length) : 0, "%s", s);
+    if (n > 0) length = length + n < size ? length + n : (size > 0 ? size - 1 : 0);
+  }
+};
+
+}  // namespace
+
+void open_rules_editor() {
+  // The "Rules" dialog is opened only for open_command 1086, never set.
+  if (open_command != 1086) return;
+}
 int rules_editor_proc(int, int, int) { return 0; }
 void rules_editor_command(int) {}
-int show_rule_text(int, char* out, int size) {
+
+int show_rule_text(int rule, char* out, int size) {
+  Text text{out, size, 0};
   if (size > 0) out[0] = 0;
-  return 0;
+  if (rule < 0 || rule > 29) return 0;
+  const int* v = defender_rules[rule];
+  int i = 1;
+  char line[120];
+  for (int c = 0; c <= v[0] && i + 1 < 36; ++c) {
+    const char* lead = c == 0 ? "If" : "AND";
+    int who = v[i], kind = v[i + 1];
+    const int* a = v + i + 2;
+    switch (kind) {
+      case 1: std::snprintf(line, sizeof line, "%s %s is to lead\n", lead, who_name(who)); i += 2; break;
+      case 2: std::snprintf(line, sizeof line, "%s %s has the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); i += 4; break;
+      case 3: {
+        const char* op = a[1] == 1 ? "<" : (a[1] == 2 ? "=" : ">");
+        if (a[2] > 10)
+          std::snprintf(line, sizeof line, "%s %s %s %s %s %s\n", lead, who_name(who), suit_name(a[0]), op,
+                        a[2] - 10 >= 1 && a[2] - 10 <= 4 ? who_names[a[2] - 10] : "?", suit_name(a[0]));
+        else
+          std::snprintf(line, sizeof line, "%s %s %s %s %i\n", lead, who_name(who), suit_name(a[0]), op, a[2]);
+        i += 5;
+        break;
+      }
+      case 4: std::snprintf(line, sizeof line, "%s %s is to play\n", lead, who_name(who)); i += 2; break;
+      case 5: std::snprintf(line, sizeof line, "%s %s hasn't the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); i += 4; break;
+      case 6: std::snprintf(line, sizeof line, "%s %s led a %s\n", lead, who_name(who), suit_name(a[0])); i += 3; break;
+      case 7: std::snprintf(line, sizeof line, "%s %s much pitch\n", lead, who_name(who)); i += 2; break;
+      case 8: std::snprintf(line, sizeof line, "%s %s played the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); i += 4; break;
+      case 9: std::snprintf(line, sizeof line, "%s Random %i\n", lead, a[0]); i += 3; break;
+      case 10: std::snprintf(line, sizeof line, "%s %s is winning\n", lead, who_name(who)); i += 2; break;
+      default: std::snprintf(line, sizeof line, "%s ?\n", lead); i += 2; break;
+    }
+    text.add(line);
+  }
+  int action = v[36] > 100 ? v[36] - 100 : v[36];
+  const char* actor = v[36] > 100 ? "East" : "West";
+  if (action == 1) {
+    std::snprintf(line, sizeof line, "%s: Pitch\n", actor);
+  } else if (action % 20 == 0 && action > 0) {
+    std::snprintf(line, sizeof line, "%s: %s Low\n", actor, suit_name(action / 20));
+  } else if (action % 20 == 15) {
+    std::snprintf(line, sizeof line, "%s: %s High\n", actor, suit_name(action / 20));
+  } else if (action > 0) {
+    std::snprintf(line, sizeof line, "%s: %s %c\n", actor, suit_name(action / 20), rank_char(action % 20));
+  } else {
+    line[0] = 0;
+  }
+  text.add(line);
+  return text.length;
 }
-void open_tree_editor() {}
+
+void open_tree_editor() {
+  // The "LRT" dialog is opened only for open_command 1086, never set.
+  if (open_command != 1086) return;
+}
 void refresh_tree_editor() {}
 int tree_editor_proc(int, int, int) { return 0; }
 void tree_editor_command(int) {}
-int describe_tree_node(const PlayNode*, char* out, int size) {
+
+int describe_tree_node(const PlayNode* node, char* out, int size) {
   if (size > 0) out[0] = 0;
-  return 0;
+  if (!node) return 0;
+  Text text{out, size, 0};
+  char line[120];
+  int type = node->node_type >= 0 && node->node_type <= 2 ? node->node_type : 0;
+  std::snprintf(line, sizeof line, "%c%c\nWho: %s\nLevel: %i\nTrick: %i\nIn trick: %i\n%s\n",
+                node->suit >= 1 && node->suit <= 4 ? suit_letters[node->suit] : '-',
+                node->rank >= 2 && node->rank <= 14 ? script_rank_letters[node->rank] : '-',
+                node->seat >= 1 && node->seat <= 4 ? who_names[node->seat] : "?", node->depth,
+                trick_of_play(node->depth), position_of_play(node->depth), type_names[type]);
+  text.add(line);
+  return text.length;
 }
+
 int trick_end_proc(int, int, int) { return 0; }
 void return_to_lesson() {}
+
 void after_card_hook() {}
 void after_result_hook() {}
 void selection_hook() {}

@@ -1,5 +1,233 @@
-// Take-back of cards and calls (linking stage).
+// Take-back of cards and calls.
+//
+// undo_card steps play back card by card (in a declarer-play deal every
+// program card back to and including the student's last card), each step the
+// inverse of play_card: owner, length, show-out mark, pitch-list mark and the
+// trick count of a completed trick; the play tree walks back with it, freeing
+// the nodes that play grew, and the defence state becomes the one in force
+// before the student's card. undo_call removes the last call and recomputes
+// the auction state from the calls before it.
 #include "deals/take_back.h"
 
-void undo_card() {}
-void undo_call() {}
+#include "deals/declarer_play.h"
+#include "lessons/answer_entry.h"
+#include "script/script_engine.h"
+#include "script/stepping.h"
+#include "shell/options.h"
+#include "table/bidding_box.h"
+#include "table/card_flight.h"
+#include "table/play_window.h"
+#include "table/repaint.h"
+#include "table/toolbar.h"
+
+namespace {
+
+bool window_exists() { return play_window != nullptr; }
+
+// Unhooks a grown node from its parent (repacking the slots) and frees it.
+void drop_grown_node(PlayNode* node) {
+  if (!node || !node->grown) return;
+  PlayNode* parent = node->parent;
+  if (parent) {
+    int kept = 0;
+    for (int i = 0; i < 6; ++i) {
+      PlayNode* child = parent->children[i];
+      parent->children[i] = nullptr;
+      if (child && child != node) {
+        child->child_index = kept;
+        parent->children[kept++] = child;
+      }
+    }
+    parent->last_child = kept - 1;
+  }
+  int saved = keep_script_nodes;
+  keep_script_nodes = 0;
+  if (current_node == node) current_node = parent;
+  free_play_tree(node);
+  keep_script_nodes = saved;
+}
+
+void unmark_pitch_entries(int code) {
+  for (auto& list : pitch_lists) {
+    for (int i = 1; i <= 13; ++i) {
+      int& entry = list[i];
+      if (entry > 99 && entry - 100 == code) entry -= 100;
+      if (entry < -99 && -entry - 100 == code) entry += 100;
+    }
+  }
+}
+
+}  // namespace
+
+void undo_card() {
+  stop_trick_end_blink();
+  bool declarer_play = program_mode == 1;
+  // Nothing of the student's to take back: only the opening lead is out.
+  if (declarer_play && current_trick == 1 && trick_position <= 2) return;
+  if (current_trick == 1 && trick_position == 1) return;
+
+  PlayNode* node = nullptr;
+  if (declarer_play) {
+    node = current_node;
+    if (current_child >= 0 && defence_state != defence_script && current_node)
+      node = current_node->children[current_child];
+  }
+  if (current_trick < 14 && trick_position <= 4) trick_table[current_trick][trick_position].winner_player = -1;
+
+  bool first = true;
+  int player = 0;
+  int index = 0;
+  do {
+    if (!first && node) {
+      PlayNode* left = node;
+      node = node->parent;
+      drop_grown_node(left);
+    }
+    first = false;
+    if (window_exists() && step_list_mode == 0 && trick_position == 1 && current_trick > 1) {
+      set_seat_to_act(trick_table[current_trick - 1][4].player);
+      gather_trick(2);
+    }
+    trick_position -= 1;
+    if (trick_position <= 0) {
+      current_trick -= 1;
+      if (window_exists() && pictures_of_cards == 1) {
+        trick_position = 5;
+        repaint_table(animate_cards == 1 ? 1 : 0);
+      }
+      trick_position = 4;
+    }
+    update_claim_button();
+
+    TrickPlay& record = trick_table[current_trick][trick_position];
+    player = record.player;
+    index = 4 * (current_trick - 1) + trick_position;
+    if (valid_suit(record.suit) && valid_rank(record.rank)) {
+      int& owner = card_owner[record.suit][record.rank];
+      if (owner < 0) {
+        owner = -owner;
+        if (valid_seat(player)) suit_length[player][record.suit] += 1;
+      }
+      if (declarer_play && valid_seat(player) && seat_visibility[player] == 1)
+        unmark_pitch_entries(card_code(record.suit, record.rank));
+    }
+    if (valid_seat(player)) {
+      for (int suit = 1; suit <= 4; ++suit)
+        if (show_out_index[player][suit] == index) show_out_index[player][suit] = 0;
+    }
+    if (trick_position == 4) {
+      int winner = trick_winner[current_trick];
+      if (winner == 1 || winner == 3) {
+        if (ns_tricks > 0) ns_tricks -= 1;
+      } else if (ew_tricks > 0) {
+        ew_tricks -= 1;
+      }
+      if (program_mode != 4 && current_trick == 1) close_question_box();
+    }
+    if (window_exists() && step_list_mode == 0) {
+      set_seat_to_act(player);
+      animate_card_to_trick(0);
+    }
+  } while (declarer_play && !board_from_memory && valid_seat(player) && seat_visibility[player] == 1 &&
+           !(current_trick == 1 && trick_position == 1));
+
+  if (declarer_play && node) {
+    PlayNode* parent = node->parent;
+    defence_state = node->grown ? node->node_type : defence_script;
+    drop_grown_node(node);
+    if (script_end_latch != 99 && index <= script_end_latch) {
+      // Back to or before the card that ended the script: the script leads
+      // again, and its end will be met (and its pitch lists loaded) anew.
+      defence_state = defence_script;
+      script_end_latch = script_end_depth = 99;
+      for (auto& list : pitch_lists)
+        for (int& entry : list) entry = 0;
+    }
+    current_child = -1;
+    if (parent) current_node = parent;
+  }
+
+  const TrickPlay& record = trick_table[current_trick][trick_position];
+  selected_suit = record.suit;
+  selected_rank = record.rank;
+  seat_to_play = player;
+  set_seat_to_act(player);
+  contract_made = contract_defeated = 0;
+
+  enable_nav_button(0, 1);
+  enable_nav_button(1, 1);
+  if (declarer_play) enable_nav_button(3, 1);
+  if (declarer_play) apply_node_west_hand(current_node);
+  if (current_trick == 1 && trick_position == 1) {
+    int shown = 0;
+    for (int seat = 1; seat <= 4; ++seat)
+      if (seat_visibility[seat] != 1) ++shown;
+    if (dummy > 0 && seat_visibility[dummy] != 1 && shown == 2) seat_visibility[dummy] = 1;
+    dummy = -1;
+  }
+  if (window_exists()) repaint_table(0);
+}
+
+void undo_call() {
+  int row = 0, column = 0;
+  int dealer_column = auction_start_column >= 1 && auction_start_column <= 4 ? auction_start_column : 1;
+  auto before_dealer = [&](int r, int c) { return r < 1 || (r == 1 && c < dealer_column); };
+  if (pass_count == 3 || auction_row == -1) {
+    // The auction is over: its last call is the last non-empty cell.
+    for (int r = 20; r >= 1 && !row; --r)
+      for (int c = 4; c >= 1 && !row; --c) {
+        if (before_dealer(r, c)) break;
+        if (auction_grid[r][c].level != 0 || auction_grid[r][c].call != 0) row = r, column = c;
+      }
+    if (program_mode == 4) dummy = -1;
+  } else {
+    row = auction_row;
+    column = auction_column - 1;
+    if (column < 1) column = 4, row -= 1;
+    if (before_dealer(row, column)) return;
+  }
+  if (!row) return;
+  if (row == 1 && column == dealer_column) {
+    enable_nav_button(0, 0);
+    enable_nav_button(1, 0);
+  }
+  if (next_call_index > 0) next_call_index -= 1;
+
+  auction_grid[row][column] = AuctionCall{0, 0};
+  call_annotations[row][column][0] = 0;
+  contract_level = 0;
+  last_bid_strain = 0;
+  pass_count = 0;
+  doubling = 0;
+  seat_to_act = column_seat(column);
+  // The emptied cell receives the next call again.
+  auction_row = row;
+  auction_column = column;
+
+  bool found_bid = false, doubling_met = false;
+  int r = row, c = column;
+  while (true) {
+    c -= 1;
+    if (c < 1) c = 4, r -= 1;
+    if (before_dealer(r, c)) break;
+    const AuctionCall& call = auction_grid[r][c];
+    if (call.level > 0) {
+      contract_level = call.level;
+      last_bid_strain = call.call;
+      last_bidder = column_seat(c);
+      found_bid = true;
+      break;
+    }
+    if (call.level == 0 && call.call == call_pass && !doubling_met) pass_count += 1;
+    if (call.level == 0 && (call.call == call_double || call.call == call_redouble) && !doubling_met) {
+      doubling = call.call == call_double ? 2 : 4;
+      doubling_met = true;
+    }
+  }
+  if (!found_bid) {
+    pass_count -= 1;
+    last_bidder = 0;
+  }
+  bidding_box_shown = 0;
+  if (window_exists()) repaint_table(1);
+}
