@@ -273,3 +273,4 @@ int toolbar_button_x(int command_id) {
 
 void update_mode_button_hook() {}
 void update_score_window() {}
+void language_changed_hook() {}

@@ -57,4 +57,4 @@ int toolbar_button_x(int command_id);
 // Empty hooks.
 void update_mode_button_hook();
 void update_score_window();
-// language_changed_hook is the language tables' (shell/languages.h).
+void language_changed_hook();
