@@ -1,0 +1,171 @@
+// Deal, play and auction tokens: dealing and adding cards, cards by letter,
+// calls to a contract, explanations, and the bounds that keep the deal
+// model's tables intact.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "deals/deal_model.h"
+#include "script/later_tokens.h"
+#include "script/script_engine.h"
+#include "script/token_state.h"
+#include "script_test_support.h"
+
+namespace {
+
+// South holds the spades K 2, West the rest of the deal is irrelevant.
+const char* const deal_n =
+    "md|3SAK43HKJ5DQ72C854,S87HQT982DAJ3CKJ6,SQJT2HA43DK95CAQ7,|";
+
+int cards_of(int seat) {
+  int n = 0;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank)
+      if (card_owner[suit][rank] == seat) ++n;
+  return n;
+}
+
+struct DealCase {
+  const char* name;
+  std::string text;
+  void (*check)();
+};
+
+const DealCase deal_cases[] = {
+    {"dealer 0 adds one hand to the deal", "md|1SA,,,|md|0,SK,,|",
+     [] {
+       EXPECT_EQ(card_owner[1][14], 1);
+       EXPECT_EQ(card_owner[1][13], 2);
+       EXPECT_EQ(suit_length[2][1], 1);
+     }},
+    {"three full hands give the fourth the rest", deal_n,
+     [] {
+       EXPECT_EQ(dealer, 3);
+       for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(cards_of(seat), 13) << seat;
+       EXPECT_EQ(card_owner[1][6], 4);
+       EXPECT_EQ(start_length[4][1], 3);
+     }},
+    {"a card given twice to one seat counts once", "md|1SAA,,,|",
+     [] {
+       EXPECT_EQ(suit_length[1][1], 1);
+       EXPECT_EQ(start_length[1][1], 1);
+     }},
+    {"a card moved to another seat leaves the first", "md|1SA,,,|md|0,SA,,|",
+     [] {
+       EXPECT_EQ(suit_length[1][1], 0);
+       EXPECT_EQ(suit_length[2][1], 1);
+     }},
+    {"1N P P P: contract, declarer, leader", std::string(deal_n) + "mb|1N|mb|p|mb|p|mb|p|",
+     [] {
+       EXPECT_EQ(tricks_needed, 7);
+       EXPECT_EQ(trump, 0);
+       EXPECT_EQ(declarer, 3);
+       EXPECT_EQ(seat_to_act, 4);
+       EXPECT_EQ(auction_row, -1);
+     }},
+    {"the first of the side to name the strain declares",
+     std::string(deal_n) + "mb|1Sp2Sp4Sppp|",
+     [] {
+       EXPECT_EQ(tricks_needed, 10);
+       EXPECT_EQ(trump, 1);
+       EXPECT_EQ(declarer, 3);
+       EXPECT_EQ(trick_table[1][1].player, 4);
+     }},
+    {"four passes: passed out", std::string(deal_n) + "mb|p|mb|p|mb|p|mb|p|",
+     [] {
+       EXPECT_EQ(tricks_needed, 0);
+       EXPECT_EQ(seat_to_act, 0);
+       EXPECT_EQ(pass_count, 3);
+     }},
+    {"doubles and alerts", std::string(deal_n) + "mb|1N!|mb|x|mb|r|mb|p|mb|p|mb|p|",
+     [] {
+       EXPECT_EQ(doubling, 4);
+       EXPECT_EQ(tricks_needed, 7);
+     }},
+    {"AN after the auction explains the last call", std::string(deal_n) + "mb|1N|mb|p|mb|p|an|Pass again|mb|p|an|Last|",
+     [] {
+       EXPECT_STREQ(call_annotations[1][4], "Pass again") << "South's pass, the column before the next";
+       EXPECT_STREQ(call_annotations[2][1], "Last") << "after the auction: the last call of the last round";
+     }},
+    {"a star after the auction sets the tricks needed", std::string(deal_n) + "mb|1N|mb|p|mb|p|mb|p|mb|*9|",
+     [] { EXPECT_EQ(tricks_needed, 9); }},
+    {"a runaway auction stops inside the tables", std::string(deal_n) + "mb|" + std::string(300, 'x') + "|",
+     [] {
+       EXPECT_LE(next_call_index, 100);
+       EXPECT_LE(auction_rows, 20);
+     }},
+    {"SV letters and an empty argument", "md|1,,,|sv|b|",
+     [] {
+       EXPECT_EQ(ns_vulnerable, 1);
+       EXPECT_EQ(ew_vulnerable, 1);
+       EXPECT_EQ(no_vulnerability, 0);
+     }},
+    {"SV 0 is nobody", "md|1,,,|sv|0|",
+     [] {
+       EXPECT_EQ(ns_vulnerable + ew_vulnerable, 0);
+       EXPECT_EQ(no_vulnerability, 0);
+     }},
+};
+
+class DealTokens : public ::testing::TestWithParam<DealCase> {};
+
+TEST_P(DealTokens, Table) {
+  load_script_text(GetParam().text);
+  GetParam().check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DealTokens, ::testing::ValuesIn(deal_cases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
+
+// Play: East leads after 1S P 2S P 4S P P P by North.
+const std::string bid_4s = std::string(deal_n) + "mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|";
+
+TEST(PlayTokens, RankNotHeldPlaysTheLowestAndSkipsTheLetter) {
+  // East holds S6 S5: "SA" plays S5, then "A" starts nothing.
+  load_script_text(bid_4s + "pc|SA|");
+  EXPECT_EQ(trick_position, 2);
+  EXPECT_EQ(trick_table[1][1].suit, 1);
+  EXPECT_EQ(trick_table[1][1].rank, 5);
+  EXPECT_EQ(card_owner[1][5], -4);
+  EXPECT_EQ(card_undo_count, 1);
+}
+
+TEST(PlayTokens, SeveralCardsInOneTokenAndAFifthCardStartsTrickTwo) {
+  load_script_text(bid_4s + "pc|H7H5HQHA|pc|SQ|");
+  EXPECT_EQ(current_trick, 2);
+  EXPECT_EQ(trick_position, 2);
+  EXPECT_EQ(trick_table[1][4].player, 3);
+  EXPECT_EQ(trick_table[2][1].player, 3) << "North won trick 1 and leads";
+  EXPECT_EQ(ns_tricks, 1);
+}
+
+TEST(PlayTokens, QuickCardIsMarkedAndUpWithAnArgumentTakesBack) {
+  load_script_text(bid_4s + "pc|!H7|pc|H5|");
+  EXPECT_EQ(quick_card_marks[2][7], 2);
+  EXPECT_EQ(quick_card_marks[2][5], 0);
+  load_script_text(bid_4s + "pc|H7|pc|H5|up|2|");
+  EXPECT_EQ(trick_position, 1);
+  EXPECT_EQ(card_owner[2][7], 4);
+  EXPECT_EQ(quick_card_marks[2][7], 2);
+  EXPECT_EQ(card_redo_count, 0);
+}
+
+TEST(PlayTokens, UpWithoutArgumentIsReplayedOnStepBack) {
+  load_script_text(bid_4s + "pc|H7|up||");
+  EXPECT_EQ(trick_position, 1);
+  EXPECT_EQ(card_redo_count, 1);
+}
+
+TEST(PlayTokens, NoSeatToActPlaysNothing) {
+  load_script_text(std::string(deal_n) + "mb|p|mb|p|mb|p|mb|p|pc|SA|");
+  EXPECT_EQ(trick_position, 1);
+  EXPECT_EQ(card_owner[1][14], 1);
+  load_script_text(std::string(deal_n) + "wt||pc|SA|");
+  EXPECT_EQ(card_owner[1][14], 1);
+}
+
+}  // namespace

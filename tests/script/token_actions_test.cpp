@@ -1,0 +1,126 @@
+// Token actions: byte-exact page text for the text and insert tokens, and the
+// small state tokens whose edge cases matter (comments, colours, SL, HS).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "deals/deal_model.h"
+#include "script/later_tokens.h"
+#include "script/script_engine.h"
+#include "script/token_state.h"
+#include "shell/languages.h"
+#include "script_test_support.h"
+
+namespace {
+
+struct PageCase {
+  const char* text;
+  std::string page;
+};
+
+const PageCase page_cases[] = {
+    {"nt|ab|at|cd|", "abcd"},
+    {"nt|ab|nt|cd|", "cd"},
+    {"cp|3|", std::string("`^\x09", 3)},
+    {"cp||", std::string("`^\x0f", 3)},
+    {"cp|9|", std::string("`^\x0f", 3)},
+    {"cs|2|", std::string("`^\x12", 3)},
+    {"cs||", std::string("`^\x1a", 3)},
+    {"fp|0|", std::string("`^\x00", 3)},
+    {"fp|4|", std::string("`^\x04", 3)},
+    {"fp||", std::string("`^\x05", 3)},
+    {"ht|c|", "`~C"},
+    {"va|b|", "`#B"},
+    {"tw|c|", " ^C"},
+    {"bo||at|x|bc||", " {x}"},
+    {"nt|ab|ih|PSAK,|", "ab ^@PSAK,@"},
+    {"nt|a|ih|X|", "a^@X@"},
+    {"nt|ab |ia|1S|", "ab ^!1S@"},
+    {"nt|ab|ia||", "ab ^!@"},
+    {"nt|a|fp|0|at|b|", std::string("a`^\x00" "b", 5)},
+};
+
+class PageText : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageText, BytesAsWritten) {
+  load_script_text(GetParam().text);
+  EXPECT_EQ(page_text(), GetParam().page);
+  EXPECT_EQ(commentary_text[commentary_length], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PageText, ::testing::ValuesIn(page_cases));
+
+TEST(PageText, FullBufferIsCutAndStaysTerminated) {
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += "at|" + std::string(11000, 'x') + "|";
+  text += "cp|1|";
+  load_script_text(text);
+  EXPECT_EQ(commentary_length, commentary_text_size - 1);
+  EXPECT_EQ(commentary_text[commentary_length], 0);
+}
+
+TEST(TokenActions, CommentListsKeepNineOfFortyEight) {
+  load_script_text("ac|1^2^3^4^5^6^7^8^9^10^11|ai|" + std::string(60, 'w') + "Z^short|");
+  EXPECT_EQ(correct_comment_last, 8);
+  EXPECT_STREQ(correct_comments[8], "9");
+  EXPECT_EQ(wrong_comment_last, 1);
+  EXPECT_EQ(std::string(wrong_comments[0]), std::string(48, 'w') + "Z");
+}
+
+TEST(TokenActions, SuitRowsTakeEveryOtherLetterAsASeat) {
+  load_script_text("hs|NSH|");
+  EXPECT_EQ(highlighted_suits[3][1], 1);
+  EXPECT_EQ(highlighted_suits[3][2], 0);
+  load_script_text("hs|NSNH|ls|NS|");
+  EXPECT_EQ(highlighted_suits[3][1], 0);
+  EXPECT_EQ(highlighted_suits[3][2], 1);
+}
+
+TEST(TokenActions, ColoursAreClampedAndIndexedByDigit) {
+  load_script_text("cr|2999|cg|2128|cb|x5|bg|2|");
+  EXPECT_EQ(colour_red[2], 255);
+  EXPECT_EQ(colour_green[2], 128);
+  EXPECT_EQ(script_colour(2) >> 16, 255u);
+  EXPECT_EQ(background_brush, script_colour(2));
+}
+
+TEST(TokenActions, RowLettersIgnoreWhatIsNoLetter) {
+  load_script_text("hb|c|wb|7|hf||");
+  EXPECT_EQ(hb_index, 2);
+  EXPECT_EQ(wb_index, 0);
+  EXPECT_EQ(hf_index, 25);
+}
+
+TEST(TokenActions, HeadingsAtMostThreeOfTwentyNine) {
+  load_script_text("ah|one|ah|two|ah|" + std::string(40, 'h') + "|ah|four|");
+  EXPECT_EQ(heading_count, 3);
+  EXPECT_EQ(std::string(heading_lines[2]), std::string(29, 'h'));
+}
+
+TEST(TokenActions, DealRecordsCountStepsAndRooms) {
+  load_script_text("vg|Match,Seg,I,1,2,A,0,B,0|pg||qx|c2,Closed two|pg||");
+  continue_movie();
+  EXPECT_EQ(deal_record_index, 1);
+  EXPECT_EQ(deal_record_steps[1], 1);
+  EXPECT_EQ(current_room, 1);
+  EXPECT_EQ(current_board, 2);
+  EXPECT_STREQ(record_title, "Closed two");
+}
+
+TEST(TokenActions, ContinueCaptionEscapesItsAmpersands) {
+  load_script_text("aq|Salt & pepper|");
+  EXPECT_EQ(continue_letter, 'S');
+  EXPECT_STREQ(continue_caption, "&Salt && pepper");
+  continue_movie();
+  EXPECT_EQ(continue_button_shown, 0) << "the button goes at the text's end";
+}
+
+}  // namespace
+
+TEST(TokenActionsLanguage, SelectedOnlyByTheFirstToken) {
+  language_id = 10;
+  load_script_text("nt|x|sl|English|");
+  EXPECT_EQ(language_id, 10);
+  load_script_text("sl|English|nt|x|");
+  EXPECT_EQ(language_id, 3);
+}
