@@ -62,14 +62,7 @@ void advance_auction() {
     if (tricks_needed == 0) {
       seat_to_act = 0;
       show_play_result();
-      if (match_header_seen && !pairs_event) {
-        const int index = current_board - first_board;
-        if (index >= 0 && index < match_board_limit && index <= last_board - first_board) {
-          scoring_board_limit = current_board;
-          board_swing(index);
-          scoring_board_limit = -1;
-        }
-      }
+      score_shown_board();
       user_call_pending = 0;
       bid_chosen_level = bid_chosen_call = -1;
       return;

@@ -17,9 +17,9 @@
 #include "deals/play_messages.h"
 #include "deals/play_tree.h"
 #include "deals/take_back.h"
-#include "shell/languages.h"
 #include "platform/application.h"
 #include "script/later_tokens.h"
+#include "script/letters.h"
 #include "script/script_engine.h"
 #include "script/text_copy.h"
 #include "script/token_state.h"
@@ -31,24 +31,6 @@
 #include "table/repaint.h"
 
 namespace {
-
-int upper(int c) { return std::toupper(static_cast<unsigned char>(c)); }
-
-int suit_of_letter(int c) {
-  switch (upper(c)) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-  }
-}
-int rank_of_letter(int c) {
-  c = upper(c);
-  for (int rank = 2; rank <= 14; ++rank)
-    if (script_rank_letters[rank] == c) return rank;
-  return 0;
-}
 
 int count_argument(const char* argument) {
   const int n = std::atoi(argument);
@@ -179,7 +161,7 @@ void play_cards_token(const char* argument) {
       for (int rank = 2; rank <= 14; ++rank)
         if (card_owner[suit][rank] == seat) {
           if (!first_held) first_held = rank;
-          if (*p && script_rank_letters[rank] == upper(*p)) taken = rank;
+          if (*p && rank_of_letter(*p) == rank) taken = rank;
         }
     if (taken) ++p;
     else taken = first_held;
@@ -197,16 +179,15 @@ void take_back_cards_token(const char* argument) {
   const bool marked = argument[0] != 0;
   const int saved_quick_play = quick_play;
   finish_waiting_trick();
-  while (n > 0 && (current_trick > 1 || trick_position > 1) && current_trick <= 14) {
-    const int t = trick_position > 1 ? current_trick : current_trick - 1;
-    const int pos = trick_position > 1 ? trick_position - 1 : 4;
-    const TrickPlay& record = trick_table[t][pos];
-    if (valid_suit(record.suit) && valid_rank(record.rank)) {
+  while (n > 0) {
+    const TrickPlay* record = last_played_record();
+    if (!record) break;
+    if (valid_suit(record->suit) && valid_rank(record->rank)) {
       if (marked) {
-        quick_card_marks[record.suit][record.rank] = 2;
+        quick_card_marks[record->suit][record->rank] = 2;
         quick_play = 2;
       } else {
-        quick_card_marks[record.suit][record.rank] = 0;
+        quick_card_marks[record->suit][record->rank] = 0;
         ++card_redo_count;
       }
     }
@@ -219,7 +200,7 @@ void take_back_cards_token(const char* argument) {
 }
 
 void autoplay_token(const char* argument) {
-  if (upper(argument[0]) == 'Y') {
+  if (upper_letter(argument[0]) == 'Y') {
     script_autoplay = 1;
     defender_rules_last = -1;
     free_play_tree(play_tree_root);
@@ -246,18 +227,29 @@ void autoplay_token(const char* argument) {
 void claim_token(const char* argument) {
   claimed_tricks = std::atoi(argument);
   show_play_result();
-  if (match_header_seen && !pairs_event) {
-    const int index = current_board - first_board;
-    if (index >= 0 && index < match_board_limit && index <= last_board - first_board) {
-      scoring_board_limit = current_board;
-      board_swing(index);
-      scoring_board_limit = -1;
-    }
-  }
+  score_shown_board();
+}
+
+void score_shown_board() {
+  if (!match_header_seen || pairs_event) return;
+  // A board number outside the header's range is not scored.
+  const int index = current_board - first_board;
+  if (index < 0 || index >= match_board_limit || index > last_board - first_board) return;
+  scoring_board_limit = current_board;
+  board_swing(index);
+  scoring_board_limit = -1;
+}
+
+const TrickPlay* last_played_record() {
+  if (current_trick > 14 || (current_trick <= 1 && trick_position <= 1)) return nullptr;
+  const int t = trick_position > 1 ? current_trick : current_trick - 1;
+  const int pos = trick_position > 1 ? trick_position - 1 : 4;
+  if (t < 1 || t > 13) return nullptr;
+  return &trick_table[t][pos];
 }
 
 void vulnerability_token(const char* argument) {
-  const int c = upper(argument[0]);
+  const int c = upper_letter(argument[0]);
   ns_vulnerable = (c == 'N' || c == 'B') ? 1 : 0;
   ew_vulnerable = (c == 'E' || c == 'B') ? 1 : 0;
   no_vulnerability = argument[0] == 0 ? 1 : 0;
@@ -270,13 +262,13 @@ void make_calls_token(const char* argument) {
     return;
   }
   for (const char* p = argument; *p; ++p) {
-    const int c = upper(*p);
+    const int c = upper_letter(*p);
     int level = 0, call = 0;
     if (c == 'P') call = call_pass;
     else if (c == 'D' || c == 'X') call = call_double;
     else if (c == 'R') call = call_redouble;
     else if (c >= '1' && c <= '7') {
-      const char* strain = p[1] ? std::strchr("NSHDC", upper(p[1])) : nullptr;
+      const char* strain = p[1] ? std::strchr("NSHDC", upper_letter(p[1])) : nullptr;
       if (p[1]) ++p;
       if (!strain) continue;
       level = c - '0';

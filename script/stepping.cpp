@@ -60,12 +60,10 @@ void end_replay_target() {
 
 void take_back_step_cards() {
   for (int i = 0; i < card_undo_count; ++i) {
-    const int t = trick_position > 1 ? current_trick : current_trick - 1;
-    const int pos = trick_position > 1 ? trick_position - 1 : 4;
-    if (t < 1) break;
-    const TrickPlay& record = trick_table[t][pos];
+    const TrickPlay* record = last_played_record();
+    if (!record) break;
     const int saved = quick_play;
-    if (valid_suit(record.suit) && valid_rank(record.rank) && quick_card_marks[record.suit][record.rank] == 2)
+    if (valid_suit(record->suit) && valid_rank(record->rank) && quick_card_marks[record->suit][record->rank] == 2)
       quick_play = 2;
     undo_card();
     quick_play = saved;

@@ -22,6 +22,7 @@
 #include "platform/window.h"
 #include "script/deal_tokens.h"
 #include "script/later_tokens.h"
+#include "script/letters.h"
 #include "script/script_engine.h"
 #include "script/text_copy.h"
 #include "script/stepping.h"
@@ -38,39 +39,6 @@
 int link_kind = 0;
 
 namespace {
-
-int upper(int c) { return std::toupper(static_cast<unsigned char>(c)); }
-
-int seat_of_letter(int c) {
-  switch (upper(c)) {
-    case 'S': return 1;
-    case 'W': return 2;
-    case 'N': return 3;
-    case 'E': return 4;
-    default: return 0;
-  }
-}
-int suit_of_letter(int c) {
-  switch (upper(c)) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-  }
-}
-int rank_of_letter(int c) {
-  c = upper(c);
-  if (c >= '2' && c <= '9') return c - '0';
-  switch (c) {
-    case 'T': return 10;
-    case 'J': return 11;
-    case 'Q': return 12;
-    case 'K': return 13;
-    case 'A': return 14;
-    default: return 0;
-  }
-}
 
 // Appends the argument to the page text; an append that would pass the
 // buffer is cut at 99,999 characters and beeps.
@@ -151,7 +119,7 @@ void mark_cards(const char* p, int value) {
 }
 
 int row_letter(const char* argument, int current) {
-  const int c = upper(argument[0]);
+  const int c = upper_letter(argument[0]);
   return (c >= 'A' && c <= 'Z') ? c - 'A' : current;
 }
 
@@ -244,7 +212,7 @@ void deal_record_token(const char* argument) {
   name[kept] = 0;
   copy_text(record_title, sizeof record_title, comma ? comma + 1 : "");
   if (match_header_seen) {
-    current_room = upper(name[0]) == 'O' ? 0 : 1;
+    current_room = upper_letter(name[0]) == 'O' ? 0 : 1;
     if (name[0]) current_board = leading_int(name + 1);
   }
   bool reached = false;
@@ -318,7 +286,7 @@ void movie_token_action(int at_target, int text_flag, int code) {
       break;
     case tok_TW: {
       last_text_start = stop_text_length;
-      const char text[3] = {' ', '^', static_cast<char>(upper(arg[0]))};
+      const char text[3] = {' ', '^', static_cast<char>(upper_letter(arg[0]))};
       append_page_text(text, arg[0] ? 3 : 2);
       after_text(at_target, text_flag);
       break;
@@ -339,10 +307,10 @@ void movie_token_action(int at_target, int text_flag, int code) {
       break;
     }
     case tok_HT:
-      if (arg[0]) insert_escape('`', '~', static_cast<char>(upper(arg[0])));
+      if (arg[0]) insert_escape('`', '~', static_cast<char>(upper_letter(arg[0])));
       break;
     case tok_VA:
-      if (arg[0]) insert_escape('`', '#', static_cast<char>(upper(arg[0])));
+      if (arg[0]) insert_escape('`', '#', static_cast<char>(upper_letter(arg[0])));
       break;
 
     // ---- highlights, marks and seats
@@ -389,7 +357,7 @@ void movie_token_action(int at_target, int text_flag, int code) {
       break;
     }
     case tok_TC:
-      switch (upper(arg[0])) {
+      switch (upper_letter(arg[0])) {
         case 'H': trick_display_h = -1; break;
         case 'C': trick_display_h = 1; break;
         case 'R': {
@@ -408,16 +376,16 @@ void movie_token_action(int at_target, int text_flag, int code) {
         default: break;
       }
       break;
-    case tok_SC: show_count = upper(arg[0]) == 'Y' ? 1 : 0; break;
-    case tok_CM: force_view_mode(upper(arg[0])); break;
+    case tok_SC: show_count = upper_letter(arg[0]) == 'Y' ? 1 : 0; break;
+    case tok_CM: force_view_mode(upper_letter(arg[0])); break;
     case tok_YW: yw_flag = arg[0] ? 0 : 1; break;
     case tok_SR: sr_flag = arg[0] ? 1 : 0; break;
     case tok_TU: tu_flag = arg[0] ? 1 : -1; break;
     case tok_FA: fa_flag = arg[0] ? 1 : 0; break;
     case tok_3D: box_bevel = leading_int(arg); break;
     case tok_CQ: cq_value = (arg[0] >= '1' && arg[0] <= '4') ? arg[0] - '0' : 0; break;
-    case tok_TB: table_box_flag = upper(arg[0]) == 'Y' ? 1 : 0; break;
-    case tok_NL: no_lines_flag = upper(arg[0]) == 'Y' ? 1 : 0; break;
+    case tok_TB: table_box_flag = upper_letter(arg[0]) == 'Y' ? 1 : 0; break;
+    case tok_NL: no_lines_flag = upper_letter(arg[0]) == 'Y' ? 1 : 0; break;
     case tok_HF: hf_index = row_letter(arg, hf_index); break;
     case tok_HB: hb_index = row_letter(arg, hb_index); break;
     case tok_WB: wb_index = row_letter(arg, wb_index); break;
