@@ -161,3 +161,25 @@ int oracle_ns_tricks_after(const Ending& e, int suit, int rank) {
   }
   throw std::runtime_error("card not among the solver's moves");
 }
+
+Ending current_position() {
+  Ending e{};
+  e.cards_left = 14 - current_trick;
+  e.played_in_trick = trick_position - 1;
+  e.leader = trick_position > 1 ? trick_leader[current_trick] : seat_to_play;
+  e.start_trick = current_trick;
+  e.mover = seat_to_play;
+  e.ns_tricks_before = ns_tricks;
+  return e;
+}
+
+int oracle_card(bool best) {
+  Ending e = current_position();
+  futureTricks fut = solve(e, 3);
+  int pick = 0;
+  for (int i = 1; i < fut.cards; ++i) {
+    // Scores are the mover's tricks; the mover is North or South here.
+    if (best ? fut.score[i] > fut.score[pick] : fut.score[i] < fut.score[pick]) pick = i;
+  }
+  return (fut.suit[pick] + 1) * 20 + fut.rank[pick];
+}

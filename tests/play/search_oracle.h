@@ -31,3 +31,9 @@ Ending make_random_ending(std::mt19937& rng, int cards_left, int played_in_trick
 int oracle_ns_future_tricks(const Ending& ending);
 // The solver's North-South future tricks after the mover plays (suit, rank).
 int oracle_ns_tricks_after(const Ending& ending, int suit, int rank);
+
+// The position of the deal in play (the shared deal model) as an ending.
+Ending current_position();
+// The card of the seat to play that gives North-South the most (best) or the
+// fewest tricks with best play afterwards, by the solver.
+int oracle_card(bool best);

@@ -1,0 +1,139 @@
+// Golden play-throughs of the fixture deals, the trick-winner rule over ruffs,
+// overruffs and discards, and the result words.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "deals/play_messages.h"
+#include "play_fixture.h"
+#include "search_oracle.h"
+#include "shell/languages.h"
+#include "shell/program_random.h"
+
+namespace {
+
+std::string played(int t, int p) { return card_name(trick_table[t][p].suit, trick_table[t][p].rank); }
+
+// The student plays the solver's best (or worst) card until the deal ends.
+void play_out(bool best) {
+  for (int guard = 0; guard < 60 && student_to_play(); ++guard) {
+    int code = oracle_card(best);
+    ASSERT_TRUE(student_plays(code / 20, code % 20));
+  }
+}
+
+class PlayLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    language_id = 3;
+    seed_program_random(1);
+  }
+  void TearDown() override { clear_fixture(); }
+};
+
+}  // namespace
+
+TEST_F(PlayLoop, TheScriptedLineIsFollowedToItsFreeEnd) {
+  DealA d = load_deal_a();
+  begin_declarer_play();
+  EXPECT_EQ("SK", played(1, 1));
+  EXPECT_EQ(2, trick_table[1][1].player);
+  EXPECT_EQ(-1, seat_visibility[3]) << "the dummy is shown after the lead";
+  EXPECT_EQ(3, seat_to_play);
+
+  ASSERT_TRUE(student_plays("S6"));  // touches the scripted four
+  EXPECT_EQ("S8", played(1, 3)) << "East's scripted card";
+  EXPECT_EQ(d.east, current_node);
+  ASSERT_TRUE(student_plays("S3"));  // touches the scripted two
+  EXPECT_EQ(2, trick_winner[1]);
+  EXPECT_EQ("SQ", played(2, 1)) << "West goes on with the Free node's card";
+  EXPECT_EQ(d.west_free, current_node);
+  EXPECT_EQ(defence_rules, defence_state);
+  EXPECT_EQ(5, script_end_latch);
+  EXPECT_EQ(card("HT"), pitch_lists[0][1]);
+  EXPECT_EQ(-card("C8"), pitch_lists[1][3]) << "a floating entry";
+  EXPECT_EQ(1, ew_tricks);
+
+  play_out(true);
+  EXPECT_EQ(1, contract_made);
+  EXPECT_STREQ("Correct", result_word);
+}
+
+TEST_F(PlayLoop, ACardOffTheMainLineReachesTheSearch) {
+  DealA d = load_deal_a();
+  begin_declarer_play();
+  ASSERT_TRUE(student_plays("S4"));
+  ASSERT_TRUE(student_plays("SA"));
+  EXPECT_EQ(d.south_ace, current_node);
+  EXPECT_EQ(defence_search, defence_state);
+  EXPECT_EQ(4, script_end_latch);
+  EXPECT_EQ(1, trick_winner[1]);
+  EXPECT_EQ(1, seat_to_play) << "South won and leads";
+  // With the student's worst cards the search-led defence beats the contract.
+  play_out(false);
+  EXPECT_EQ(1, contract_defeated);
+  EXPECT_STREQ("Incorrect", result_word);
+}
+
+TEST_F(PlayLoop, StoppingEarlyIsIncompleteInEveryLanguage) {
+  load_deal_a();
+  for (int language : {3, 10}) {
+    language_id = language;
+    begin_declarer_play();
+    ASSERT_TRUE(student_plays("S4"));
+    ASSERT_TRUE(student_plays("S2"));
+    finish_declarer_play();
+    EXPECT_STREQ("Incomplete", result_word);
+  }
+}
+
+TEST_F(PlayLoop, AContractAtThe7LevelFallsToTheFirstDefenceTrick) {
+  load_deal_a();
+  tricks_needed = 13;
+  begin_declarer_play();
+  ASSERT_TRUE(student_plays("S4"));
+  ASSERT_TRUE(student_plays("S2"));
+  EXPECT_EQ(1, contract_defeated);
+  EXPECT_STREQ("Incorrect", result_word);
+  int before = trick_position;
+  program_plays();  // nothing more once the result is known
+  EXPECT_EQ(before, trick_position);
+}
+
+// The trick-winner rule in a script's deal, where every card is committed.
+TEST(TrickWinner, RuffsOverruffsAndDiscards) {
+  struct Case {
+    int trump;
+    const char* cards[4];  // West leads, then North, East, South
+    int winner;
+  } cases[] = {
+      {1, {"H5", "S2", "S3", "H4"}, 4},  // second hand ruffs, third overruffs
+      {1, {"H5", "S3", "H9", "S4"}, 1},  // ruff and overruff by the fourth hand
+      {1, {"H5", "S2", "HA", "H4"}, 3},  // a higher heart after a ruff does not win
+      {0, {"H5", "S2", "C3", "H4"}, 2},  // discards never win at notrump
+      {5, {"H5", "SA", "HK", "H4"}, 4},  // notrump stored as 5
+      {2, {"H5", "HQ", "H6", "HK"}, 1},  // following suit higher
+  };
+  for (const Case& c : cases) {
+    clear_fixture();
+    std::memset(card_owner, 0, sizeof card_owner);
+    const int seats[4] = {2, 3, 4, 1};
+    for (int i = 0; i < 4; ++i) card_owner[card(c.cards[i]) / 20][card(c.cards[i]) % 20] = seats[i];
+    program_mode = 2;
+    trump = c.trump;
+    tricks_needed = 13;
+    start_play();
+    for (int i = 0; i < 4; ++i) {
+      selected_suit = card(c.cards[i]) / 20;
+      selected_rank = card(c.cards[i]) % 20;
+      commit_card();
+    }
+    EXPECT_EQ(c.winner, trick_winner[1]) << c.cards[0] << " " << c.cards[1] << " " << c.cards[2] << " " << c.cards[3];
+    EXPECT_EQ(2, current_trick);
+    EXPECT_EQ(c.winner, seat_to_play);
+    EXPECT_EQ(c.winner % 2 == 1 ? 1 : 0, ns_tricks);
+    EXPECT_EQ(c.winner % 2 == 0 ? 1 : 0, contract_defeated);
+  }
+  program_mode = 0;
+}
