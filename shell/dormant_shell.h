@@ -1,6 +1,9 @@
 // Hooks that live code calls and that do nothing, and the shell's dormant
-// pieces that nothing in the running program reaches.
+// pieces that nothing in the running program reaches: translation tables with
+// message templates, a players list and a last-user file.
 #pragma once
+
+#include <string>
 
 #include "platform/window.h"
 
@@ -12,3 +15,35 @@ void book_opened_hook();
 int room_auction_stub();     // returns 1
 void mouse_move_hook();      // calls update_status_bar
 void cancel_table_window_mode();
+
+// Translation tables: lines of a 5-character key, a tab and the text.
+constexpr int translation_line_limit = 4998;
+// Loads the English ("09c") and French ("0cc") tables when the files exist.
+void xlate_init();
+// Looks key up in the primary table (language code), then the fallback, and
+// copies the text into out: 0 found in the primary, 1 in the fallback, -1 the
+// text does not fit, -2 missing, -4 no key, -5 no output, -6 no room at all.
+int xlate_find(const char* key, const char* primary, const char* fallback, char* out, int out_size);
+// French first, English as fallback.
+int xlate(const char* key, char* out, int out_size);
+// Seat names from the keys "A0010" to "A0013" (nothing calls it).
+void load_seat_names_from_translation();
+// Replaces {1} .. {9} in the template by the arguments (at most 9,999
+// characters); returns 1 when the result was cut or an argument is missing.
+int format_placeholders(const char* format, const char* const args[9], std::string& result);
+// The character set of a two-hex-digit language code ("11" Japanese, ...).
+int charset_for_language_code(const char* code);
+
+// "players\players.txt": up to 50 lines "name,text,text".
+struct PlayerEntry {
+  char name[20];
+  char first[30];
+  char second[20];
+};
+extern PlayerEntry players_list[50];
+extern int players_count;
+void read_players_list();
+
+// "LASTUSER.": the 3-character user code.
+void read_last_user();
+void write_last_user();

@@ -4,27 +4,27 @@
 
 #include <cstring>
 
-int confirm_end_of_trick = -1;
-int show_played_cards = -1;
-int annotate_cards = -1;
-int sound_on = 1;
-int big_deal = -1;
-int big_deal_available = 0;
-int count_window_on = -1;
-int animate_cards = 1;
-int animation_delay = 10;
-int deck_style = 1;
-int font_choice = -1;
-char font_face[32] = "Arial";
-int animate_messages = 1;
-int autoplay_singletons = 0;
-int seat_at_bottom = 0;
-int autoplay_interval = 0;
-int show_option = 0;
-int flash_option = 0;
-int keyboard_entry = 0;
-int option_108 = -1;
-int chosen_deal_level = 0;
+int confirm_end_of_trick;
+int show_played_cards;
+int annotate_cards;
+int sound_on;
+int big_deal;
+int big_deal_available;
+int count_window_on;
+int animate_cards;
+int animation_delay;
+int deck_style;
+int font_choice;
+char font_face[32];
+int animate_messages;
+int autoplay_singletons;
+int seat_at_bottom;
+int autoplay_interval;
+int show_option;
+int flash_option;
+int keyboard_entry;
+int option_108;
+int chosen_deal_level;
 
 void apply_first_run_options() {
   confirm_end_of_trick = -1;
@@ -49,3 +49,8 @@ void apply_first_run_options() {
   option_108 = -1;
   chosen_deal_level = 0;
 }
+
+namespace {
+// The options hold their first-run values from the start of the run.
+const int first_run_values_set = (apply_first_run_options(), 0);
+}  // namespace

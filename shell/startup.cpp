@@ -112,7 +112,10 @@ bool register_class(const ClassRow& row, const char* icon) {
   return platform::register_window_class(wc);
 }
 
+// The first open_file makes the table window; should the opened file not have
+// made it, it is made here, so that start-up always ends with a window.
 void show_table_window(bool maximise_in_large_layout) {
+  if (!play_window) create_play_window();
   if (!play_window) return;
   platform::show_window(play_window, maximise_in_large_layout && large_layout ? platform::Show::maximized
                                                                               : platform::Show::normal);

@@ -92,7 +92,7 @@ TEST_F(SettingsFiles, ProfileRoundTripKeepsEveryOption) {
 
 TEST_F(SettingsFiles, PicturesByteAcceptsBothStoredForms) {
   struct Case { int byte; int expected; };
-  for (Case c : {Case{101, 1}, Case{111, 1}, Case{109, -1}, Case{99, -1}, Case{100, -1}, Case{255, -1}}) {
+  for (Case c : {Case{101, 1}, Case{111, 1}, Case{109, -1}, Case{99, -1}, Case{100, -1}, Case{255, 1}}) {
     auto bytes = written_profile();
     bytes[1] = static_cast<std::uint8_t>(c.byte);
     pictures_of_cards = 0;

@@ -14,11 +14,16 @@
 #include "platform/window.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
+#include "platform/controls.h"
+#include "shell/command_ids.h"
+#include "shell/command_state.h"
+#include "shell/options.h"
 #include "shell/settings_files.h"
 #include "shell/startup.h"
 #include "shell_test_support.h"
 #include "table/contents.h"
 #include "table/play_window.h"
+#include "table/toolbar.h"
 
 namespace {
 
@@ -53,6 +58,7 @@ class Startup : public testing::Test {
   }
   // Leaves no book, chapter or window behind for the next test.
   static void end_run() {
+    platform::run_message_loop();  // takes any quit message a shutdown left queued
     if (book_open == 1) close_book(0);
     book_open = 0;
     if (play_window) platform::destroy_window(play_window);
@@ -152,6 +158,33 @@ TEST_F(Startup, ShutdownWritesTheRecordAndTheProfile) {
   end_run();
   ASSERT_EQ(init_instance(1), 1);
   expect_contents();
+}
+
+TEST_F(Startup, ContentsDisableTheStepButtonsButNotFirstPage) {
+  ASSERT_EQ(init_instance(1), 1);
+  ASSERT_NE(play_toolbar, nullptr);
+  for (int id : {1031, 1030, 1064, 1065}) EXPECT_FALSE(platform::toolbar_is_enabled(play_toolbar, id)) << id;
+  platform::toolbar_enable(play_toolbar, 1143, true);
+  disable_session_commands();
+  EXPECT_TRUE(platform::toolbar_is_enabled(play_toolbar, 1143));
+}
+
+TEST_F(Startup, ToolbarSoundButtonFlipsTheOptionOnce) {
+  ASSERT_EQ(init_instance(1), 1);
+  ASSERT_NE(play_toolbar, nullptr);
+  const int before = sound_on;
+  ASSERT_TRUE(platform::toolbar_is_enabled(play_toolbar, cmd_sound));
+  ASSERT_FALSE(platform::toolbar_is_hidden(play_toolbar, cmd_sound));
+  platform::toolbar_click(play_toolbar, cmd_sound);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(sound_on, -before);
+}
+
+TEST_F(Startup, WinMainRunsHeadlessToTheContents) {
+  // In test mode the message loop returns once the queue is empty.
+  EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+  expect_contents();
+  EXPECT_TRUE(platform::test::shown_message_boxes().empty());
 }
 
 TEST_F(Startup, SmallScreenRefusesToStart) {
