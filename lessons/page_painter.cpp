@@ -581,7 +581,9 @@ void PagePainter::end_centre_measuring() {
   pending_diagram_bottom_ = centre_saved_.pending_diagram_bottom;
   hotspot_open_ = centre_saved_.hotspot_open;
   centring_ = centre_saved_.centring;
-  const int offset = std::max(0, (right_margin_ - centre_rightmost_) / 2);
+  // A line with nothing measured on it (centring switched off at its start)
+  // is not moved.
+  const int offset = centre_words_ > 0 ? std::max(0, (right_margin_ - centre_rightmost_) / 2) : 0;
   x_ = left_margin_ + offset;
   centre_state_ = 2;
   centre_first_word_ = true;

@@ -1,0 +1,282 @@
+// The lesson page painter, headless: pages with each mark-up group painted
+// into an off-screen picture and checked by their pixels and by the hotspot
+// table. Every page is saved as a PNG in the test output folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "lessons/hotspots.h"
+#include "lessons/page_painter.h"
+#include "lessons/questions.h"
+#include "platform/canvas.h"
+#include "script/script_buffers.h"
+#include "script/script_engine.h"
+#include "script/token_state.h"
+#include "support/test_support.h"
+#include "table/play_window.h"
+#include "table/table_fonts.h"
+#include "table/toolbar.h"
+
+namespace {
+
+using platform::Canvas;
+using platform::Colour;
+using platform::Rect;
+
+constexpr int page_width = 800;
+constexpr int page_height = 525;
+
+void set_page(const std::string& text) {
+  std::memset(commentary_text, 'Z', 2000);  // stale bytes after the text
+  std::memcpy(commentary_text, text.data(), text.size());
+  commentary_text[text.size()] = 0;
+  commentary_length = static_cast<int>(text.size());
+}
+
+Canvas paint(const std::string& text, const char* png_name) {
+  set_page(text);
+  Canvas dc = Canvas::create(page_width, page_height);
+  paint_lesson_page(100, dc, 0);
+  dc.save_png(test_support::output_folder() / (std::string("lessons_") + png_name + ".png"));
+  return dc;
+}
+
+bool is_ink(Colour c) { return platform::red_of(c) < 160 || platform::green_of(c) < 160 || platform::blue_of(c) < 160; }
+bool is_red(Colour c) { return platform::red_of(c) > 180 && platform::green_of(c) < 110 && platform::blue_of(c) < 110; }
+
+int count(const Canvas& dc, Rect r, bool (*test)(Colour)) {
+  int n = 0;
+  for (int y = std::max(r.top, 1); y < std::min(r.bottom, page_height - 1); ++y)
+    for (int x = std::max(r.left, 1); x < std::min(r.right, page_width - 1); ++x)
+      if (test(dc.pixel(x, y))) ++n;
+  return n;
+}
+
+// Left-most and right-most inked columns of a band.
+std::pair<int, int> ink_span(const Canvas& dc, Rect r) {
+  int first = -1, last = -1;
+  for (int x = std::max(r.left, 1); x < std::min(r.right, page_width - 1); ++x)
+    for (int y = std::max(r.top, 1); y < std::min(r.bottom, page_height - 1); ++y)
+      if (is_ink(dc.pixel(x, y))) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+int text_width(const platform::Font& font, std::string_view text) {
+  Canvas dc = Canvas::create(10, 10);
+  int width = 0;
+  dc.select_font(font);
+  for (char c : text) width += dc.text_extent(std::string_view(&c, 1)).width;
+  return width;
+}
+
+class PagePainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    line_unit = 22;
+    large_layout = 0;
+    create_table_window_fonts();
+    big_text = 1;
+    text_mode = 1;
+    question_open = 0;
+    last_text_start = 0;
+    colour_index = -1;
+    background_brush = 0xFFFFFF;
+    hover_hotspot_reset();
+  }
+  static void hover_hotspot_reset() { hotspot_last = -1; }
+};
+
+TEST_F(PagePainterTest, SuitSymbolsAreRedAndBlackWhateverTheTextColour) {
+  colour_red[1] = 0;
+  colour_green[1] = 160;
+  colour_blue[1] = 0;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool red;
+  };
+  const Case cases[] = {
+      {"spades_clubs", "@SKQ @C", false},
+      {"hearts", "@HAJ", true},
+      {"diamonds", "@d", true},
+      {"spade_in_green_text", "`^\x07@SA", false},
+  };
+  const Rect band{1, 1, 200, 30};
+  for (const Case& c : cases) {
+    Canvas dc = paint(c.text, c.name);
+    EXPECT_GT(count(dc, band, is_ink), 20) << c.name;
+    EXPECT_EQ(count(dc, band, is_red) > 0, c.red) << c.name;
+  }
+}
+
+TEST_F(PagePainterTest, BoldAndItalicRuns) {
+  const Rect band{1, 1, 300, 30};
+  const int normal = count(paint("WWWWWW", "normal_run"), band, is_ink);
+  const int bold = count(paint("^*BWWWWWW^*N", "bold_run"), band, is_ink);
+  Canvas italic = paint("^*IWWWWWW^*N", "italic_run");
+  EXPECT_GT(bold, normal * 11 / 10);
+  EXPECT_GT(count(italic, band, is_ink), normal / 2);
+  // Italic letters lean: the run's ink ends further right at its top than at its foot.
+  EXPECT_NE(ink_span(italic, Rect{1, 2, 300, 8}).second, ink_span(italic, Rect{1, 14, 300, 20}).second);
+}
+
+TEST_F(PagePainterTest, BoxIsFilledInTheHighlightColour) {
+  colour_red[2] = 255;
+  colour_green[2] = 255;
+  colour_blue[2] = 0;
+  auto yellow = [](Colour c) {
+    return platform::red_of(c) == 255 && platform::green_of(c) == 255 && platform::blue_of(c) == 0;
+  };
+  // A box whose text wraps to three lines: from the first line's top to 5
+  // pixels below the last line, 3 pixels wider than its text on the left.
+  std::string words;
+  while (text_width(text_font, words) < 1700) words += "bidding ";
+  Canvas dc = paint("`^\x12{" + words + "}", "box_three_lines");
+  EXPECT_TRUE(yellow(dc.pixel(4, 10)));
+  EXPECT_TRUE(yellow(dc.pixel(4, 62)));
+  EXPECT_FALSE(yellow(dc.pixel(4, 68)));
+  EXPECT_FALSE(yellow(dc.pixel(1, 30)));
+  // A short box ends 3 pixels right of its text.
+  const int w = text_width(text_font, "Boxed");
+  Canvas small = paint("`^\x12{Boxed}", "box_short");
+  EXPECT_TRUE(yellow(small.pixel(5 + w + 1, 10)));
+  EXPECT_FALSE(yellow(small.pixel(5 + w + 5, 10)));
+  EXPECT_FALSE(yellow(small.pixel(4, 30)));
+}
+
+TEST_F(PagePainterTest, TwoColumns) {
+  // The column jump empties the word before it, so a word end comes first.
+  Canvas dc = paint("^Aleft ^Nright", "two_columns");
+  EXPECT_GT(count(dc, Rect{1, 1, 60, 25}, is_ink), 0);
+  EXPECT_EQ(count(dc, Rect{70, 1, 399, 25}, is_ink), 0);
+  EXPECT_EQ(ink_span(dc, Rect{300, 1, 600, 25}).first >= 400, true);
+  EXPECT_LT(ink_span(dc, Rect{300, 1, 600, 25}).first, 410);
+}
+
+TEST_F(PagePainterTest, ToolbarPictureWithItsFrame) {
+  ASSERT_GE(toolbar_button_x(1064), 0);
+  Canvas dc = paint("^$40x", "toolbar_picture");
+  // Line height 20: the picture's top is at 0 + (20 - 16) / 2 + 20 / 10 = 4.
+  EXPECT_EQ(dc.pixel(20, 3), platform::rgb(192, 192, 192));
+  EXPECT_EQ(dc.pixel(20, 2), platform::rgb(0, 0, 0));
+  EXPECT_EQ(dc.pixel(3, 10), platform::rgb(0, 0, 0));
+  // The text goes on 40 pixels further.
+  EXPECT_GE(ink_span(dc, Rect{46, 1, 100, 25}).first, 45);
+  // An id that no button has draws nothing and takes no room.
+  Canvas none = paint("^$999x", "toolbar_unknown");
+  EXPECT_LT(ink_span(none, Rect{1, 1, 100, 25}).first, 15);
+}
+
+TEST_F(PagePainterTest, LinkRunIsRecordedAsAHotspot) {
+  Canvas dc = paint("See ^*Bbalanced^*N hands.", "link_hotspot");
+  ASSERT_EQ(hotspot_last, 0);
+  EXPECT_EQ(hotspot_kinds[0], 'B');
+  EXPECT_EQ(hotspot_starts[0], 7);
+  EXPECT_EQ(hotspot_ends[0], 14);
+  const int left = 5 + text_width(text_font, "See ");
+  EXPECT_EQ(hotspot_rects[0].left, left);
+  EXPECT_EQ(hotspot_rects[0].top, 0);
+  EXPECT_EQ(hotspot_rects[0].right, left + text_width(page_text_bold_font, "balanced"));
+  EXPECT_EQ(hotspot_rects[0].bottom, 20);
+  EXPECT_GT(count(dc, hotspot_rects[0], is_ink), 50);
+
+  // Each kind, with hidden targets.
+  paint("^*Hwww.example.org^*N ^*GD2,deal^*N ^*FCH2.LIN,file^*N", "link_kinds");
+  ASSERT_EQ(hotspot_last, 2);
+  EXPECT_EQ(std::string(hotspot_kinds, 3), "HGF");
+  EXPECT_EQ(std::string(commentary_text + hotspot_starts[1], hotspot_ends[1] - hotspot_starts[1] + 1), "deal");
+}
+
+TEST_F(PagePainterTest, WrappedLinkAndTheLimitOf150) {
+  std::string filler;
+  while (text_width(text_font, filler) < 700) filler += "lead ";
+  paint(filler + "^*Bbalanced hand^*N", "link_wrapped");
+  ASSERT_EQ(hotspot_last, 0);
+  EXPECT_LT(hotspot_rects[0].right, hotspot_rects[0].left);
+  EXPECT_EQ(hotspot_rects[0].bottom, 40);
+
+  std::string many;
+  for (int i = 0; i < 160; ++i) many += "^*Bx^*N ";
+  paint(many, "links_160");
+  EXPECT_EQ(hotspot_last, hotspot_slots - 1);
+
+  // A link in a box is recorded once, in the drawing pass.
+  paint("{^*Bterm^*N}", "link_in_box");
+  EXPECT_EQ(hotspot_last, 0);
+
+  // @4 empties the links below the current line.
+  paint("^*Bgone^*N @4", "link_cleared");
+  ASSERT_EQ(hotspot_last, 0);
+  EXPECT_GT(hotspot_rects[0].top, hotspot_rects[0].bottom);
+}
+
+TEST_F(PagePainterTest, NothingButTheBackgroundWithoutText) {
+  text_mode = 0;
+  EXPECT_EQ(count(paint("Hidden text", "text_mode_off"), Rect{1, 1, 799, 524}, is_ink), 0);
+  text_mode = 1;
+  big_text = 0;
+  bottom_strip_y = 406;
+  question_open = 1;
+  EXPECT_EQ(count(paint("Hidden text", "question_small_text"), Rect{1, 407, 799, 524}, is_ink), 0);
+  question_open = 0;
+  Canvas shown = paint("Shown text", "small_text");
+  EXPECT_GT(count(shown, Rect{1, 407, 799, 430}, is_ink), 0);
+  EXPECT_EQ(shown.pixel(400, 200), platform::rgb(0, 0, 0));  // above the page: left to the table
+}
+
+TEST_F(PagePainterTest, CentredLineIsBalanced) {
+  Canvas dc = paint("^-two words\r\n^-plain", "centred_line");
+  const auto [first, last] = ink_span(dc, Rect{1, 1, 799, 20});
+  const int left_gap = first - 5;
+  const int right_gap = 798 - last;
+  EXPECT_NEAR(left_gap, right_gap, 4);
+  EXPECT_LT(ink_span(dc, Rect{1, 21, 799, 40}).first, 10);  // centring is off again
+}
+
+TEST_F(PagePainterTest, OlderTextIsGreyExceptInABox) {
+  auto darkest = [](const Canvas& dc, Rect r) {
+    int v = 255;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) v = std::min(v, platform::red_of(dc.pixel(x, y)));
+    return v;
+  };
+  last_text_start = 6;
+  Canvas dc = paint("Older newer", "older_text_grey");
+  const int split = 5 + text_width(text_font, "Older ");
+  EXPECT_GE(darkest(dc, Rect{2, 1, split - 2, 20}), 100);
+  EXPECT_LT(darkest(dc, Rect{split, 1, split + 60, 20}), 60);
+  Canvas boxed = paint("{Older} newer", "older_text_in_box");
+  EXPECT_LT(darkest(boxed, Rect{2, 1, split - 2, 20}), 60);
+}
+
+TEST_F(PagePainterTest, EveryGroupOnOnePageAndTheTextUnchanged) {
+  colour_red[2] = 255;
+  colour_green[2] = 240;
+  colour_blue[2] = 160;
+  const std::string page =
+      "^*BHigh-card points^*N\r\n"
+      "Ace 4, king 3: @SAK2 @HQJ3 @DK432 @CJ32 is ^*Ithirteen^*N points.\r\n"
+      "`^\x12{A boxed remark: open 1NT with 15 to 17 points.}\r\n"
+      "^Aleft column ^Nright column\r\n"
+      "Press ^$40 to go on. ^*Hwww.example.org/bridge/~~basics^*N\r\n"
+      "^-A centred line\r\n^-"
+      "@-  ## ~~ a@b.c";
+  Canvas dc = paint(page, "every_group");
+  const std::string before(commentary_text, commentary_length + 1000);
+  Canvas again = Canvas::create(page_width, page_height);
+  paint_lesson_page(100, again, 0);
+  EXPECT_EQ(std::string(commentary_text, commentary_length + 1000), before);
+  EXPECT_EQ(line_unit, 22);
+  EXPECT_EQ(hotspot_last, 1);
+  for (int y = 0; y < page_height; y += 7)
+    for (int x = 0; x < page_width; x += 7) ASSERT_EQ(dc.pixel(x, y), again.pixel(x, y));
+}
+
+}  // namespace
