@@ -73,6 +73,10 @@ bool is_counted_stop(int code) {
 }
 bool is_stop(int code) { return is_counted_stop(code) || code == tok_LF; }
 
+// A single-hand file's layout is on the table (its calls and cards are
+// stepped from its own records, not dealt by the script).
+bool in_hand_layout() { return hand_layout_loaded == 1; }
+
 // Copies the argument [from, to) into token_argument, decorated as a hand or
 // auction diagram for IH and IA. The kept text is bounded so that the
 // decoration always fits.
@@ -190,7 +194,7 @@ bool scan_segment(int segment, bool last, int start, int end) {
             stop_text_length = commentary_length;
           } else {
             target_step = -1;
-            if (step_count > 1) title_banner_flag = 0;
+            if (!in_hand_layout() && step_count > 1) title_banner_flag = 0;
           }
         }
         if (look_ahead_begins) looking_ahead = true;
@@ -355,7 +359,7 @@ void run_movie(int selector) {
     script_autoplay = 0;
     correct_comment_last = wrong_comment_last = 0;
     force_view_mode(0);
-    if (selector < 0) {
+    if (selector < 0 && !in_hand_layout()) {
       no_vulnerability = 0;
       heading_count = 0;
       yw_flag = 0;
@@ -403,7 +407,7 @@ void run_movie(int selector) {
     int seg_end = segment_start[segment + 1];
     if (seg_end > script_text_size - 1) seg_end = script_text_size - 1;
     scan_end = seg_end;
-    title_banner_flag = 0;
+    if (!(segment == 1 && resume_offset != 0 && in_hand_layout())) title_banner_flag = 0;
     int start;
     if (resume_offset == 0) {
       big_text = 0;
@@ -492,7 +496,7 @@ void reset_movie_engine() {
   reset_script_fonts();
   sl_allowed = 1;
   // 7.
-  reset_deal_for_dealer(1);
+  if (!in_hand_layout()) reset_deal_for_dealer(1);
 }
 
 void open_linked_file(int from_search) {

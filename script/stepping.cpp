@@ -12,6 +12,7 @@
 #include "deals/take_back.h"
 #include "lessons/answer_entry.h"
 #include "lessons/book.h"
+#include "lessons/question_panel.h"
 #include "lessons/hotspots.h"
 #include "lessons/questions.h"
 #include "platform/window.h"
@@ -21,6 +22,7 @@
 #include "script/stepping.h"
 #include "script/token_state.h"
 #include "shell/command_state.h"
+#include "table/bidding_box.h"
 #include "table/card_flight.h"
 #include "table/contents.h"
 #include "table/play_window.h"
@@ -85,7 +87,10 @@ void take_back_step_cards() {
 }  // namespace
 
 void close_bid_box() {
-  if (in_script()) question_open = 0;
+  if (!in_script() || match_editor == 1 || entry_mode == 2) return;
+  question_open = 0;
+  answer_choice_last = -1;
+  bidding_box_shown = 0;
 }
 
 void continue_movie() {
@@ -112,7 +117,7 @@ void step_forward() {
   }
   stop_trick_end_blink();
   close_bid_box();
-  if (resume_offset > 0) {
+  if (resume_offset > 0 && entry_mode == 0) {
     continue_movie();
     update_nav_buttons();
     if (big_text == 1) repaint_play_window(1);
@@ -147,7 +152,7 @@ void step_back() {
   const bool autoplay_unchanged =
       script_autoplay == 0 ||
       (current_trick == autoplay_start_trick && trick_position == autoplay_start_position);
-  if (in_script() && step_count >= 2 && autoplay_unchanged) {
+  if (in_script() && step_count >= 2 && entry_mode == 0 && autoplay_unchanged) {
     target_step = step_count - 1;
     target_record_index =
         (deal_record_index > 0 && step_count == deal_record_steps[deal_record_index] + 1) ? deal_record_index - 1
@@ -309,13 +314,16 @@ int replay_to_position(int mode) {
   if (replay_step < 0) return 0;
   const bool declarer_deal = program_mode == 1 &&
                              ((current_trick == 1 && trick_position < 3) || mode > 2 || restart_chapter == 1);
-  if (!(declarer_deal || mode == 9)) return 0;
+  const bool topic_return = topic_link_opened == 1 && in_script() && step_count <= 1 && mode == 1;
+  if (!(declarer_deal || topic_return || mode == 9)) return 0;
   if (mode == 9) mode = 1;
   if (mode == 0) {
     const int index = deal_record_index > 0 ? deal_record_index - 1 : 0;
     replay_step = deal_record_steps[index];
   } else if (mode == 3) {
     replay_step += 2;
+    target_record_index = link_record_index;
+  } else if (topic_return) {
     target_record_index = link_record_index;
   } else if (mode == 1) {
     target_record_index = program_mode == 1 ? link_record_index - 1 : link_record_index;
