@@ -75,7 +75,6 @@ bool save_window_png(WindowHandle window, const std::filesystem::path& path) {
 
 void key(WindowHandle window, unsigned virtual_key, bool alt) {
   const std::intptr_t lparam = make_lparam(1, 0) | (alt ? (1 << 29) : 0);
-  queue_input_message(window, alt ? msg_sys_key_down : msg_key_down, virtual_key, lparam);
   // Keys that give a character of their own.
   unsigned character = 0;
   if (virtual_key == key_return || virtual_key == key_backspace || virtual_key == key_tab ||
@@ -83,7 +82,8 @@ void key(WindowHandle window, unsigned virtual_key, bool alt) {
     character = virtual_key;
   else if (virtual_key >= 'A' && virtual_key <= 'Z')
     character = virtual_key + 32;
-  if (character) queue_input_message(window, alt ? msg_sys_char : msg_char, character, lparam);
+  queue_key_input(window, alt ? msg_sys_key_down : msg_key_down, virtual_key, lparam,
+                  character ? static_cast<int>(character) : -1);
   queue_input_message(window, alt ? msg_sys_key_up : msg_key_up, virtual_key, make_lparam(1, 0));
   deliver_pending_messages();
 }
@@ -94,8 +94,8 @@ void type_text(WindowHandle window, const std::string& bytes) {
     unsigned vk = 0;
     if (b >= 'a' && b <= 'z') vk = b - 32;
     else if ((b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == ' ') vk = b;
-    if (vk) queue_input_message(window, msg_key_down, vk, make_lparam(1, 0));
-    queue_input_message(window, msg_char, b, make_lparam(1, 0));
+    if (vk) queue_key_input(window, msg_key_down, vk, make_lparam(1, 0), b);
+    else queue_input_message(window, msg_char, b, make_lparam(1, 0));
     if (vk) queue_input_message(window, msg_key_up, vk, make_lparam(1, 0));
   }
   deliver_pending_messages();

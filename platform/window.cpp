@@ -30,9 +30,18 @@ namespace {
 
 std::map<std::string, WindowClass> classes;
 std::vector<std::unique_ptr<WindowRecord>> all_records;
-std::deque<Message> queue;
+// A queued message; a key-down from input carries the character it gives,
+// which is made into a character message after the filter has seen the key
+// (so a key the filter turns from a system key into a plain one gives a
+// plain character).
+struct Queued : Message {
+  Queued(const Message& m, int c = -1) : Message(m), character(c) {}
+  int character;
+};
+std::deque<Queued> queue;
 MessageFilter message_filter = nullptr;
 bool quit_flag = false;
+bool quit_seen = false;  // the quit message has been taken from the queue
 int quit_code = 0;
 bool pump_scheduled = false;
 bool pump_blocked = false;
@@ -88,7 +97,7 @@ void dispatch(Message& m) {
 }
 
 bool timer_pending(WindowRecord* r, unsigned id) {
-  for (const Message& m : queue)
+  for (const Queued& m : queue)
     if (m.window == r && m.message == msg_timer && m.wparam == id) return true;
   return false;
 }
@@ -186,12 +195,13 @@ void HostWidget::keyPressEvent(QKeyEvent* e) {
   const bool alt = e->modifiers() & Qt::AltModifier;
   unsigned vk = vk_of_qt(e->key());
   std::intptr_t lparam = make_lparam(1, static_cast<int>(e->nativeScanCode() & 0xFF)) | (alt ? (1 << 29) : 0);
-  if (vk) queue_input_message(target, alt ? msg_sys_key_down : msg_key_down, vk, lparam);
+  int character = -1;
   for (char32_t c : e->text().toStdU32String()) {
     int byte = encode_char(c, keyboard_charset);
-    if (byte <= 0) continue;
-    queue_input_message(target, alt ? msg_sys_char : msg_char, static_cast<unsigned>(byte), lparam);
+    if (byte > 0) character = byte;
   }
+  if (vk) queue_key_input(target, alt ? msg_sys_key_down : msg_key_down, vk, lparam, character);
+  else if (character > 0) queue_input_message(target, alt ? msg_sys_char : msg_char, static_cast<unsigned>(character), lparam);
 }
 
 void HostWidget::keyReleaseEvent(QKeyEvent* e) {
@@ -316,7 +326,14 @@ void queue_input_message(WindowHandle window, unsigned message, std::uintptr_t w
     queue.back().lparam = lparam;
     return;
   }
-  queue.push_back(Message{window, message, wparam, lparam});
+  queue.push_back(Queued(Message{window, message, wparam, lparam}));
+  schedule_pump();
+}
+
+void queue_key_input(WindowHandle window, unsigned message, std::uintptr_t virtual_key, std::intptr_t lparam,
+                     int character) {
+  if (!record_of(window)) return;
+  queue.push_back(Queued(Message{window, message, virtual_key, lparam}, character));
   schedule_pump();
 }
 
@@ -420,7 +437,7 @@ void destroy_window(WindowHandle window) {
       ++it;
     }
   }
-  queue.erase(std::remove_if(queue.begin(), queue.end(), [r](const Message& m) { return m.window == r; }),
+  queue.erase(std::remove_if(queue.begin(), queue.end(), [r](const Queued& m) { return m.window == r; }),
               queue.end());
   if (capture == r) capture = nullptr;
   if (focus == r) focus = nullptr;
@@ -449,7 +466,7 @@ long send_message(WindowHandle window, unsigned message, std::uintptr_t wparam, 
 
 bool post_message(WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
   if (!record_of(window)) return false;
-  queue.push_back(Message{window, message, wparam, lparam});
+  queue.push_back(Queued(Message{window, message, wparam, lparam}));
   schedule_pump();
   return true;
 }
@@ -486,19 +503,22 @@ void set_message_filter(MessageFilter filter) { message_filter = filter; }
 void post_quit_message(int code) {
   quit_flag = true;
   quit_code = code;
-  queue.push_back(Message{nullptr, msg_quit, static_cast<std::uintptr_t>(code), 0});
+  queue.push_back(Queued(Message{nullptr, msg_quit, static_cast<std::uintptr_t>(code), 0}));
   schedule_pump();
 }
 
 bool quit_requested() { return quit_flag; }
 
 int run_message_loop() {
-  if (!quit_flag && QApplication::instance()) {
-    deliver_pending_messages();
-    if (!quit_flag) QApplication::exec();
+  if (test_mode_active() || !QApplication::instance()) {
+    deliver_pending_messages();  // up to the quit message
+  } else if (!quit_seen) {
+    QApplication::exec();
   }
   // Whatever was queued behind the quit message is not delivered.
   queue.clear();
+  quit_flag = false;
+  quit_seen = false;
   return quit_code;
 }
 
@@ -508,13 +528,18 @@ void deliver_pending_messages() {
       if (!paint_due_windows() && queue.empty()) return;
       continue;
     }
-    Message m = queue.front();
+    Queued q = queue.front();
     queue.pop_front();
+    Message m = q;
     if (m.message == msg_quit && m.window == nullptr) {
+      quit_seen = true;
       if (QApplication::instance() && !test_mode_active()) QCoreApplication::exit(quit_code);
-      continue;
+      return;
     }
     if (message_filter && !message_filter(m)) continue;
+    if (q.character > 0 && (m.message == msg_key_down || m.message == msg_sys_key_down))
+      queue.push_front(Queued(Message{m.window, m.message == msg_key_down ? msg_char : msg_sys_char,
+                                      static_cast<std::uintptr_t>(q.character), m.lparam}));
     dispatch(m);
   }
 }
@@ -526,7 +551,7 @@ bool input_waiting() {
     pump_blocked = false;
     if (!queue.empty()) schedule_pump();
   }
-  for (const Message& m : queue)
+  for (const Queued& m : queue)
     if (m.message == msg_key_down || m.message == msg_sys_key_down || m.message == msg_left_down ||
         m.message == msg_left_double_click)
       return true;
@@ -803,7 +828,7 @@ unsigned set_timer(WindowHandle window, unsigned id, unsigned interval_ms) {
     t.qt->setInterval(static_cast<int>(interval_ms));
     QObject::connect(t.qt, &QTimer::timeout, [r, id] {
       if (!record_of(r) || timer_pending(r, id)) return;
-      queue.push_back(Message{r, msg_timer, id, 0});
+      queue.push_back(Queued(Message{r, msg_timer, id, 0}));
       schedule_pump();
     });
     t.qt->start();
@@ -819,7 +844,7 @@ bool kill_timer(WindowHandle window, unsigned id) {
     if (it->window == r && it->id == id) {
       drop_timer(it);
       queue.erase(std::remove_if(queue.begin(), queue.end(),
-                                 [r, id](const Message& m) {
+                                 [r, id](const Queued& m) {
                                    return m.window == r && m.message == msg_timer && m.wparam == id;
                                  }),
                   queue.end());
@@ -856,7 +881,7 @@ void advance_clock(std::uint64_t milliseconds) {
     next->due += next->interval;
     WindowRecord* r = next->window;
     const unsigned id = next->id;
-    if (!timer_pending(r, id)) queue.push_back(Message{r, msg_timer, id, 0});
+    if (!timer_pending(r, id)) queue.push_back(Queued(Message{r, msg_timer, id, 0}));
     deliver_pending_messages();
   }
   manual_now = target;

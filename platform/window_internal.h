@@ -71,6 +71,10 @@ class HostWidget : public QWidget {
 WindowRecord* record_of(WindowHandle window);  // null unless alive
 // Queues a message as input (mouse moves in a row are merged).
 void queue_input_message(WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+// Queues a key-down (or system key-down) that gives `character` (-1: none);
+// the character message follows once the filter has passed the key.
+void queue_key_input(WindowHandle window, unsigned message, std::uintptr_t virtual_key, std::intptr_t lparam,
+                     int character);
 // Creates a window record of a built-in kind (controls).
 WindowHandle create_builtin_window(WindowKind kind, const std::string& class_name, WindowProc procedure,
                                    WindowHandle parent, unsigned id, const Rect& geometry, bool visible);
