@@ -310,6 +310,7 @@ void resume_last_file() {
 
   if (record.is_match) {
     open_default_book();
+    if (program_mode == 5) book_open = 1;
     current_chapter = 0;
     show_startup_contents();
     return;

@@ -9,6 +9,8 @@
 #include "shell/languages.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "script/later_tokens.h"
+#include "table/play_window.h"
 
 namespace {
 
@@ -73,6 +75,42 @@ TEST(Dispatcher, FontCommandsSetChoiceAndFace) {
   EXPECT_STREQ(font_face, japanese_face_name);
   language_id = language_polish;
   dispatch_command(nullptr, cmd_font_arial, nullptr, 0);
+}
+
+TEST(Dispatcher, CharacterDuringTheTrickPauseOnlyEndsThePause) {
+  trick_position = 1;
+  trick_pause_count = 2;  // started and ticked once
+  handle_char('x');
+  EXPECT_LE(trick_pause_count, 0);
+  trick_pause_count = 1;  // just started: the character is taken as input
+  handle_char('x');
+  EXPECT_EQ(trick_pause_count, 1);
+  trick_pause_count = 0;
+}
+
+TEST(MessageFilter, AltWithTheContinueLetterBecomesThePlainKeyAndF1IsDropped) {
+  continue_button_shown = 1;
+  continue_letter = 'N';
+  platform::Message alt_n{nullptr, platform::msg_sys_key_down, 'N', 0};
+  EXPECT_TRUE(startup_message_filter(alt_n));
+  EXPECT_EQ(alt_n.message, platform::msg_key_down);
+  platform::Message alt_char{nullptr, platform::msg_sys_char, 'n', 0};
+  EXPECT_TRUE(startup_message_filter(alt_char));
+  EXPECT_EQ(alt_char.message, platform::msg_char);
+  platform::Message alt_other{nullptr, platform::msg_sys_key_down, 'M', 0};
+  EXPECT_TRUE(startup_message_filter(alt_other));
+  EXPECT_EQ(alt_other.message, platform::msg_sys_key_down);
+
+  continue_button_shown = 0;
+  platform::Message no_button{nullptr, platform::msg_sys_key_down, 'N', 0};
+  startup_message_filter(no_button);
+  EXPECT_EQ(no_button.message, platform::msg_sys_key_down);
+
+  platform::Message f1{nullptr, platform::msg_key_down, platform::key_f1, 0};
+  EXPECT_FALSE(startup_message_filter(f1));
+  platform::Message f2{nullptr, platform::msg_key_down, platform::key_f1 + 1, 0};
+  EXPECT_TRUE(startup_message_filter(f2));
+  continue_letter = 0;
 }
 
 }  // namespace

@@ -169,6 +169,32 @@ TEST_F(Startup, ContentsDisableTheStepButtonsButNotFirstPage) {
   EXPECT_TRUE(platform::toolbar_is_enabled(play_toolbar, 1143));
 }
 
+TEST_F(Startup, DeclarerPlayEnablesBackAndRestartOnlyOnceSomethingIsPlayed) {
+  ASSERT_EQ(init_instance(1), 1);
+  ASSERT_NE(play_toolbar, nullptr);
+  program_mode = 1;
+  current_trick = 1;
+  trick_position = 2;  // the opening lead alone
+  enable_play_commands();
+  EXPECT_FALSE(platform::toolbar_is_enabled(play_toolbar, 1031));
+  EXPECT_FALSE(platform::toolbar_is_enabled(play_toolbar, 1030));
+  EXPECT_TRUE(platform::toolbar_is_enabled(play_toolbar, 1065));
+  EXPECT_FALSE(platform::toolbar_is_enabled(play_toolbar, 1064));
+  trick_position = 3;  // the student's first card
+  enable_play_commands();
+  EXPECT_TRUE(platform::toolbar_is_enabled(play_toolbar, 1031));
+  EXPECT_TRUE(platform::toolbar_is_enabled(play_toolbar, 1030));
+  trick_position = 1;
+}
+
+TEST_F(Startup, MatchRecordLeadsToTheContentsWithChapterZero) {
+  std::string match = std::string("matches\\m.lin\x02", 14) + '\0' + "\x01\x02";
+  write_record(match);
+  ASSERT_EQ(init_instance(1), 1);
+  expect_contents();
+  EXPECT_EQ(current_chapter, 0);
+}
+
 TEST_F(Startup, ToolbarSoundButtonFlipsTheOptionOnce) {
   ASSERT_EQ(init_instance(1), 1);
   ASSERT_NE(play_toolbar, nullptr);
@@ -185,6 +211,19 @@ TEST_F(Startup, WinMainRunsHeadlessToTheContents) {
   EXPECT_EQ(WinMain(1, 0, "", 1), 0);
   expect_contents();
   EXPECT_TRUE(platform::test::shown_message_boxes().empty());
+}
+
+TEST_F(Startup, LogNamesTheSystemAndEndsTheSession) {
+  const std::string config = "LOGFILE=run.log\nLOG_EVERYTHING=TRUE\nUSER=CI\n";
+  shell_test::write_user_file("DebugConfig.txt", std::vector<std::uint8_t>(config.begin(), config.end()));
+  EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+  auto bytes = shell_test::read_user_file("run.log");
+  std::string log(bytes.begin(), bytes.end());
+  EXPECT_NE(log.find("GEN[CI]"), std::string::npos) << log;
+  EXPECT_NE(log.find(".\\nvwin(2228)"), std::string::npos) << log;
+  EXPECT_NE(log.find("TRACE(-3)"), std::string::npos) << log;
+  EXPECT_NE(log.find("WinNT"), std::string::npos) << log;
+  EXPECT_NE(log.find("Ending QVL Session"), std::string::npos) << log;
 }
 
 TEST_F(Startup, SmallScreenRefusesToStart) {

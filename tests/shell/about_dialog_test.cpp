@@ -1,0 +1,107 @@
+// The About box and the splash: the box is never narrower than 420 pixels,
+// a book with a splash picture shows it at its size and closes it after 5
+// seconds (its timer), a book without one shows the About box with OK.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "deals/deal_model.h"
+#include "lessons/book.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/test_mode.h"
+#include "shell/about_dialog.h"
+#include "shell/pictures.h"
+#include "shell_test_support.h"
+
+namespace {
+
+void write_bmp(const std::string& path, int width, int height) {
+  std::vector<std::uint8_t> bytes(54 + static_cast<std::size_t>(((width * 3 + 3) / 4 * 4) * height), 0);
+  auto put32 = [&](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(bytes.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  bytes[26] = 1;
+  bytes[28] = 24;
+  shell_test::write_user_file(path, bytes);
+}
+
+class AboutBox : public testing::Test {
+ protected:
+  void SetUp() override {
+    shell_test::use_fixture_folders();
+    platform::test::reset();
+    delete_all_pictures();
+    program_mode = 5;
+    std::strcpy(book_code, "STB");
+    std::strcpy(title_picture, "STB.bmp");
+  }
+  void TearDown() override {
+    platform::test::reset();
+    delete_all_pictures();
+    program_mode = 0;
+  }
+};
+
+TEST_F(AboutBox, WithoutSplashTheAboutBoxWithOk) {
+  platform::DialogSpec shown;
+  bool timed = true;
+  platform::test::set_dialog_hook([&](platform::WindowHandle dialog, const platform::DialogSpec& spec) {
+    shown = spec;
+    timed = platform::timer_running(dialog, 1);
+    return platform::answer_ok;
+  });
+  show_about_dialog(0);
+  EXPECT_FALSE(timed);  // the book's About box stays until it is closed
+  EXPECT_EQ(about_mode, 1);
+  EXPECT_EQ(about_is_splash, 0);
+  EXPECT_EQ(shown.caption, "About Selvarin");
+  EXPECT_GE(shown.width, 420);
+  ASSERT_EQ(shown.controls.size(), 1u);
+  EXPECT_EQ(shown.controls[0].text, "&OK");
+  EXPECT_EQ(shown.controls[0].id, 1u);
+}
+
+TEST_F(AboutBox, NarrowTitlePictureStillGivesA420PixelBox) {
+  write_bmp("HANDS/STB/STB.bmp", 100, 50);
+  platform::DialogSpec shown;
+  platform::test::set_dialog_hook([&](platform::WindowHandle, const platform::DialogSpec& spec) {
+    shown = spec;
+    return platform::answer_ok;
+  });
+  show_about_dialog(1);
+  EXPECT_EQ(shown.width, 420);
+  EXPECT_EQ(shown.height, 50 + 20 + 260);
+  EXPECT_EQ(slot_has_picture(1), 0);  // the title picture goes with the box
+}
+
+TEST_F(AboutBox, SplashTakesThePictureSizeAndClosesAfterFiveSeconds) {
+  write_bmp("hands/STB/spSTB.bmp", 300, 200);
+  image_slot = splash_picture_slot;
+  std::strcpy(image_path, "hands\\STB\\spSTB.bmp");
+  load_dib(nullptr);
+  ASSERT_EQ(slot_has_picture(splash_picture_slot), 1);
+  platform::DialogSpec shown;
+  bool timed = false;
+  platform::test::set_dialog_hook([&](platform::WindowHandle dialog, const platform::DialogSpec& spec) {
+    shown = spec;
+    timed = platform::timer_running(dialog, 1);
+    return platform::answer_cancel;
+  });
+  show_about_dialog(0);
+  EXPECT_EQ(about_is_splash, 1);
+  EXPECT_EQ(shown.width, 300);
+  EXPECT_EQ(shown.height, 200);
+  EXPECT_TRUE(shown.controls.empty());
+  EXPECT_TRUE(timed);
+}
+
+}  // namespace
