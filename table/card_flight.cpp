@@ -210,6 +210,9 @@ int trick_won_by_other_side(int trick) {
 }
 
 void animate_card(int kind) {
+  // A flight draws over the picture of the last paint; the first flight
+  // after the window appeared may come before any paint.
+  if (play_window != nullptr && !offscreen_canvas().valid() && !flights_suppressed()) repaint_play_window(1);
   platform::Canvas& picture = offscreen_canvas();
   bool no_card = flying_suit == 0 || flying_rank == 0;
   if (flights_suppressed() || play_window == nullptr || !picture.valid() || card_motion_busy == 1 ||

@@ -665,12 +665,15 @@ bool text_deal_key(int vkey, int seat) {
 
 void handle_key(platform::WindowHandle window, int virtual_key) {
   unsigned vkey = static_cast<unsigned>(virtual_key);
+  // The key that ends a pause only ends it, as a click does: it selects and
+  // plays no card (the step keys of a script and Escape still act).
+  bool pause_was_running = trick_pause_count > 0 || trick_position == 5;
   stop_trick_end_blink();
   if (program_mode == 4 && vkey == platform::key_return) set_current_page(current_page);
 
   bool text_deal = program_mode == 4;
   bool declarer_play_turn = program_mode == 1 && !deal_over() && student_seat(seat_to_act);
-  bool card_keys = play_window != nullptr && valid_suit(selected_suit) && selected_rank >= 2 &&
+  bool card_keys = !pause_was_running && play_window != nullptr && valid_suit(selected_suit) && selected_rank >= 2 &&
                    selected_rank <= rank_none &&
                    (declarer_play_turn || (program_mode == 2 && script_autoplay == 1) || text_deal);
   if (!card_keys) {

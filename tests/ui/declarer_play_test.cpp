@@ -1,0 +1,326 @@
+// A declarer-play deal played through the table window with synthetic clicks
+// and keys under the manual clock: cards fly, tricks pause and end, the result
+// box waits for a key, and the rules that keep a pause from playing a card.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "deals/declarer_play.h"
+#include "deals/deal_file.h"
+#include "deals/deal_model.h"
+#include "deals/deal_tools.h"
+#include "deals/opener.h"
+#include "deals/play_messages.h"
+#include "lessons/book.h"
+#include "platform/files.h"
+#include "platform/test_mode.h"
+#include "platform/window.h"
+#include "shell/options.h"
+#include "support/test_support.h"
+#include "table/card_flight.h"
+#include "table/cards.h"
+#include "table/contents.h"
+#include "table/play_window.h"
+#include "table/table_input.h"
+#include "table/table_painter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// North S KQT2 H A32 D K43 C 762; South S AJ987 H K54 D A52 C A3;
+// West S 65 H QJT9 D QJT9 C KQJ; East S 43 H 876 D 876 C T9854. Four spades
+// by South; the defence's script is West's club king, then the search.
+std::vector<unsigned char> fixture_deal() {
+  const char* hands[5] = {"", "AJ987.K54.A52.A3", "65.QJT9.QJT9.KQJ", "KQT2.A32.K43.762", "43.876.876.T9854"};
+  std::memset(card_owner, 0, sizeof card_owner);
+  for (int seat = 1; seat <= 4; ++seat) {
+    int suit = 1;
+    for (const char* p = hands[seat]; *p; ++p) {
+      if (*p == '.') {
+        ++suit;
+        continue;
+      }
+      const char* letters = "23456789TJQKA";
+      card_owner[suit][static_cast<int>(std::strchr(letters, *p) - letters) + 2] = seat;
+    }
+  }
+  count_suit_lengths(1, 4, 1, 4);
+  tricks_needed = 10;
+  trump = 1;
+  std::strcpy(deal_book_code, "TST");
+  auto* root = new PlayNode{};
+  root->rank = 13;
+  root->suit = 4;
+  root->seat = 2;
+  root->depth = 1;
+  root->last_child = -1;
+  int n = 0;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank)
+      if (card_owner[suit][rank] == 2) root->west_hand[n++] = card_code(suit, rank);
+  play_tree_root = root;
+  defender_rules_last = -1;
+  for (auto& row : auction_grid)
+    for (auto& cell : row) cell = {0, 0};
+  auction_grid[1][4] = {1, 1};
+  auction_grid[2][1] = {0, 1};
+  auction_grid[2][2] = {4, 1};
+  auction_grid[2][3] = {0, 1};
+  auction_grid[2][4] = {0, 1};
+  auction_grid[3][1] = {0, 1};
+  std::vector<unsigned char> bytes;
+  write_deal_file(bytes);
+  free_whole_tree(play_tree_root);
+  play_tree_root = nullptr;
+  return bytes;
+}
+
+class DeclarerPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = test_support::make_temp_folder("ui-declarer-play");
+    saved_folder_ = platform::program_folder();
+    fs::create_directories(folder_ / "hands" / "tst");
+    std::ofstream(folder_ / "HTYPES") << "TST,Test deals\r\n";
+    std::vector<unsigned char> deal = fixture_deal();
+    std::ofstream(folder_ / "hands" / "tst" / "TST01.S01", std::ios::binary)
+        .write(reinterpret_cast<const char*>(deal.data()), static_cast<std::streamsize>(deal.size()));
+    // The card decks come from the program folder's resources.
+    fs::create_directory_symlink(fs::path(SELVARIN_SOURCE_CONTENT) / "resources", folder_ / "resources");
+    platform::set_program_folder(folder_);
+    read_hand_types();
+
+    pictures_of_cards = 1;
+    animate_cards = 1;
+    animation_delay = 0;
+    confirm_end_of_trick = -1;
+    sound_on = -1;
+    selection_screen = 0;
+    create_play_window();
+    ASSERT_NE(play_window, nullptr);
+    load_deck_bitmaps();
+    platform::show_window(play_window, platform::Show::normal);
+    platform::test::reset();
+    set_flight_frame_hook(nullptr);
+  }
+
+  void TearDown() override {
+    set_flight_frame_hook(nullptr);
+    platform::kill_timer(play_window, trick_pause_timer);
+    trick_pause_count = 0;
+    platform::set_program_folder(saved_folder_);
+    fs::remove_all(folder_);
+  }
+
+  // Opens the deal; the program leads West's card at once.
+  void open_deal() {
+    std::snprintf(current_path, sizeof current_path, "hands\\tst\\TST01.S01");
+    ASSERT_EQ(open_file(), 1);
+    platform::deliver_pending_messages();
+    ASSERT_EQ(program_mode, 1);
+    ASSERT_EQ(current_trick, 1);
+    ASSERT_EQ(trick_position, 2) << "West's lead is on the table";
+  }
+
+  static bool legal(int suit, int rank) {
+    int seat = seat_to_act;
+    if (card_owner[suit][rank] != seat) return false;
+    int led = trick_position > 1 ? led_suit[current_trick] : 0;
+    return led == 0 || suit == led || suit_length[seat][led] == 0;
+  }
+
+  // A card the student may play, with a place on the screen to click it.
+  static bool playable_card(int& suit, int& rank, platform::Point& at) {
+    for (int s = 1; s <= 4; ++s)
+      for (int r = 2; r <= 14; ++r) {
+        if (!legal(s, r)) continue;
+        const platform::Rect& box = card_rects[s][r];
+        if (box.empty()) continue;
+        suit = s;
+        rank = r;
+        at = {box.left + box.width() / 2, box.top + box.height() / 2};
+        return true;
+      }
+    return false;
+  }
+
+  void click_a_card() {
+    int suit = 0, rank = 0;
+    platform::Point at;
+    ASSERT_TRUE(playable_card(suit, rank, at)) << "trick " << current_trick;
+    int seat = seat_to_act;
+    platform::test::mouse_move(play_window, at.x, at.y);
+    ASSERT_EQ(selected_suit, suit);
+    ASSERT_EQ(selected_rank, rank) << "hovering a playable card selects it";
+    platform::test::click(play_window, at.x, at.y);
+    EXPECT_EQ(card_owner[suit][rank], -seat) << "the clicked card is played";
+  }
+
+  // Home, End and the arrows choose; Enter plays.
+  void key_a_card(int trick) {
+    platform::test::key(play_window, trick % 2 == 0 ? platform::key_home : platform::key_end);
+    int suit = selected_suit, rank = selected_rank;
+    ASSERT_TRUE(valid_rank(rank));
+    ASSERT_TRUE(legal(suit, rank));
+    platform::test::key(play_window, platform::key_return);
+    EXPECT_LT(card_owner[suit][rank], 0);
+  }
+
+  fs::path folder_, saved_folder_;
+};
+
+TEST_F(DeclarerPlay, PlayedToTheEndByClicksAndKeysWithFlightsAndPauses) {
+  open_deal();
+  int saved_at_frame = 0;
+  set_flight_frame_hook([&](int kind, int frame) {
+    if (kind == flight_hand_to_trick && frame == 25 && saved_at_frame == 0) {
+      saved_at_frame = frame;
+      platform::test::save_window_png(play_window, test_support::output_folder() / "trick_in_flight.png");
+    }
+  });
+  EXPECT_GT(flight_frames_total(), 0) << "the opening lead flew";
+
+  int pauses = 0;
+  int cards = 0;
+  for (int guard = 0; guard < 200 && current_trick < 14 && rating_state != -2; ++guard) {
+    if (trick_pause_count > 0) {
+      // Nine ticks of 400 ms with "Confirm end of trick" off.
+      for (int tick = 1; tick <= 8; ++tick) {
+        platform::test::advance_clock(400);
+        ASSERT_GT(trick_pause_count, 0) << "tick " << tick;
+        ASSERT_EQ(trick_position, 5);
+      }
+      long frames_before = flight_frames_total();
+      int trick = current_trick;
+      platform::test::advance_clock(400);
+      if (rating_state == -2) break;
+      EXPECT_EQ(trick_pause_count, 0);
+      EXPECT_EQ(current_trick, trick + 1);
+      EXPECT_GT(flight_frames_total(), frames_before) << "the trick flew to the quitted row";
+      ++pauses;
+      continue;
+    }
+    ASSERT_TRUE(seat_to_act == seat_south || seat_to_act == seat_north) << "student's turn";
+    long frames_before = flight_frames_total();
+    if (current_trick % 3 == 0) {
+      key_a_card(current_trick);
+    } else {
+      click_a_card();
+    }
+    ++cards;
+    EXPECT_GT(flight_frames_total(), frames_before) << "each card flies";
+    platform::deliver_pending_messages();
+  }
+  // Every completed trick paused; the last one's pause led to the result box.
+  EXPECT_GE(pauses, 5);
+  EXPECT_EQ(pauses, current_trick - 2);
+  EXPECT_GE(cards, 2 * pauses);
+  EXPECT_GT(saved_at_frame, 0) << "a picture of a card in flight";
+  ASSERT_TRUE(contract_made == 1 || contract_defeated == 1 || current_trick == 14);
+  if (rating_state == -2) {
+    // The result box blinks until a key: the timer never ends it.
+    for (int tick = 0; tick < 30; ++tick) platform::test::advance_clock(400);
+    EXPECT_GT(trick_pause_count, 0);
+    EXPECT_EQ(rating_state, -2);
+    platform::test::key(play_window, platform::key_space);
+    EXPECT_EQ(trick_pause_count, 0);
+    EXPECT_EQ(rating_state, 0);
+  }
+  EXPECT_TRUE(std::strcmp(result_word, "Correct") == 0 || std::strcmp(result_word, "Incorrect") == 0)
+      << result_word;
+}
+
+TEST_F(DeclarerPlay, WithConfirmEndOfTrickOnlyAKeyEndsThePause) {
+  confirm_end_of_trick = 1;
+  open_deal();
+  while (trick_pause_count == 0 && current_trick == 1) click_a_card();
+  ASSERT_GT(trick_pause_count, 0);
+  for (int tick = 0; tick < 25; ++tick) platform::test::advance_clock(400);
+  EXPECT_GT(trick_pause_count, 0);
+  EXPECT_EQ(trick_position, 5);
+  int held_before = cards_held(seat_south) + cards_held(seat_north);
+  platform::test::key(play_window, platform::key_return);
+  EXPECT_EQ(trick_pause_count, 0);
+  EXPECT_EQ(current_trick, 2);
+  EXPECT_EQ(cards_held(seat_south) + cards_held(seat_north), held_before) << "the key played no card";
+}
+
+TEST_F(DeclarerPlay, AClickDuringAPauseEndsItAndIsNoCard) {
+  confirm_end_of_trick = 1;
+  open_deal();
+  while (trick_pause_count == 0 && current_trick == 1) click_a_card();
+  ASSERT_GT(trick_pause_count, 0);
+  ASSERT_EQ(trick_position, 5);
+  // Click where a card of the student's hand lies.
+  int suit = 0, rank = 0;
+  platform::Point at;
+  for (int s = 1; s <= 4 && suit == 0; ++s)
+    for (int r = 2; r <= 14; ++r)
+      if (card_owner[s][r] == seat_south && !card_rects[s][r].empty()) {
+        suit = s;
+        rank = r;
+        at = {card_rects[s][r].left + 3, card_rects[s][r].top + 5};
+        break;
+      }
+  ASSERT_NE(suit, 0);
+  platform::test::mouse_move(play_window, at.x, at.y);
+  EXPECT_EQ(trick_pause_count, 1) << "a move does not end the pause";
+  platform::test::click(play_window, at.x, at.y);
+  EXPECT_EQ(trick_pause_count, 0);
+  EXPECT_EQ(current_trick, 2);
+  EXPECT_GT(card_owner[suit][rank], 0) << "the click ended the pause and played nothing";
+}
+
+TEST_F(DeclarerPlay, PressedOnACardAndReleasedElsewherePlaysNothing) {
+  open_deal();
+  int suit = 0, rank = 0;
+  platform::Point at;
+  ASSERT_TRUE(playable_card(suit, rank, at));
+  platform::test::mouse_move(play_window, at.x, at.y);
+  platform::test::left_down(play_window, at.x, at.y);
+  EXPECT_EQ(card_click_state, 1);
+  platform::test::mouse_move(play_window, 10, 200, platform::key_flag_left);
+  EXPECT_EQ(card_press_inside, 0);
+  platform::test::left_up(play_window, 10, 200);
+  EXPECT_EQ(card_owner[suit][rank], seat_to_act);
+  EXPECT_EQ(trick_position, 2);
+  // A double click plays it.
+  platform::test::mouse_move(play_window, at.x, at.y);
+  platform::test::double_click(play_window, at.x, at.y);
+  EXPECT_LT(card_owner[suit][rank], 0);
+}
+
+TEST_F(DeclarerPlay, OnlyTheLedSuitCanBeClickedWhenHeld) {
+  open_deal();
+  int led = led_suit[1];
+  int seat = seat_to_act;
+  ASSERT_GT(suit_length[seat][led], 0);
+  for (int s = 1; s <= 4; ++s) {
+    if (s == led) continue;
+    for (int r = 2; r <= 14; ++r) {
+      if (card_owner[s][r] != seat || card_rects[s][r].empty()) continue;
+      const platform::Rect& box = card_rects[s][r];
+      platform::test::mouse_move(play_window, box.left + 2, box.top + 5);
+      EXPECT_FALSE(selected_suit == s && selected_rank == r) << "a card off the led suit is not selected";
+      platform::test::click(play_window, box.left + 2, box.top + 5);
+      EXPECT_EQ(card_owner[s][r], seat);
+    }
+  }
+  EXPECT_EQ(trick_position, 2);
+}
+
+TEST_F(DeclarerPlay, EscapeMidDealGivesIncomplete) {
+  open_deal();
+  click_a_card();
+  platform::deliver_pending_messages();
+  platform::test::key(play_window, platform::key_escape);
+  EXPECT_STREQ(result_word, "Incomplete");
+}
+
+}  // namespace
