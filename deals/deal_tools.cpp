@@ -90,6 +90,31 @@ bool write_bytes_to_path(const std::string& path, const std::vector<unsigned cha
   return static_cast<bool>(file);
 }
 
+bool build_folder_pack(const std::vector<std::pair<std::string, std::vector<unsigned char>>>& members,
+                       std::vector<unsigned char>& index, std::vector<unsigned char>& data, std::string& error) {
+  index.clear();
+  data.clear();
+  for (const auto& [name, bytes] : members) {
+    if (name.empty() || name.size() > 15 || name.find('\0') != std::string::npos ||
+        name.find('\\') != std::string::npos || name.find('/') != std::string::npos) {
+      error = "a member name is 1 to 15 characters without a folder: " + name;
+      return false;
+    }
+    const std::size_t offset = data.size();
+    if (offset > 2559999) {
+      error = "DATA would pass the largest offset an INDEX can hold";
+      return false;
+    }
+    index.insert(index.end(), name.begin(), name.end());
+    index.push_back(0);
+    index.push_back(static_cast<unsigned char>(offset / 10000));
+    index.push_back(static_cast<unsigned char>(offset / 100 % 100));
+    index.push_back(static_cast<unsigned char>(offset % 100));
+    data.insert(data.end(), bytes.begin(), bytes.end());
+  }
+  return true;
+}
+
 // ---- played lines ------------------------------------------------------------------
 
 void build_played_line(std::vector<unsigned char>& out) {

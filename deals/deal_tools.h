@@ -40,6 +40,13 @@ void write_play_node(std::vector<unsigned char>& out, const PlayNode* node);
 // Writes the bytes to a file path; false when it cannot be written.
 bool write_bytes_to_path(const std::string& path, const std::vector<unsigned char>& bytes);
 
+// Builds a folder pack from members (name, bytes): INDEX records in DATA
+// order and DATA the members back to back. False with a reason when a name is
+// longer than 15 characters, empty or holds a NUL or a backslash, or DATA
+// would pass the largest offset the INDEX can hold (2,559,999).
+bool build_folder_pack(const std::vector<std::pair<std::string, std::vector<unsigned char>>>& members,
+                       std::vector<unsigned char>& index, std::vector<unsigned char>& data, std::string& error);
+
 // ---- played lines --------------------------------------------------------------
 // The 58-byte played-line record of the current play (result, five reserved
 // bytes, 52 CardCodes), and its reader into card_list.

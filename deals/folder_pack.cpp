@@ -66,7 +66,10 @@ void find_in_pack_bytes(const unsigned char* data, unsigned long size) {
     char name[pack_name_limit + 1];
     std::size_t n = 0;
     while (at < size && data[at] != 0) {
-      if (n == pack_name_limit) return;  // longer than any member name: damaged
+      if (n == pack_name_limit) {
+        pack_offset = pack_end = -1;  // longer than any member name: a damaged INDEX
+        return;
+      }
       name[n++] = upper(static_cast<char>(data[at++]));
     }
     if (at >= size) break;  // no NUL: the end of the INDEX, not a record

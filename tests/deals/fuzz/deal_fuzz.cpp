@@ -1,0 +1,276 @@
+// Fuzzing the readers of outside input (deal files, single-hand files, the
+// folder pack's INDEX and the hand-type list) under AddressSanitizer and
+// UndefinedBehaviorSanitizer: every prefix of a valid file and seeded random
+// byte changes must load or be refused without any report, and whatever
+// loads must keep the model's invariants.
+//
+// Usage: deal_fuzz [rounds [seed]]; DEAL_FUZZ_ROUNDS in the environment also
+// sets the rounds (default 20000 per input).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "deals/byte_offset.h"
+#include "deals/content_stream.h"
+#include "deals/deal_file.h"
+#include "deals/deal_model.h"
+#include "deals/deal_tools.h"
+#include "deals/folder_pack.h"
+#include "deals/opener.h"
+#include "script/script_buffers.h"
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    ++failures;
+    std::abort();
+  }
+}
+
+void check_tree(const PlayNode* node, const PlayNode* parent) {
+  check(node->parent == parent, "parent link");
+  check(node->last_child >= -1 && node->last_child <= 5, "last_child range");
+  check(valid_seat(node->seat), "seat range");
+  if (parent) check(node->depth == parent->depth + 1, "depth grows by one");
+  for (int card : node->west_hand) check(valid_card_code(card), "west_hand card");
+  for (int slot = 0; slot < 6; ++slot) {
+    if (slot <= node->last_child) {
+      check(node->children[slot] != nullptr, "child within last_child");
+      check(node->children[slot]->child_index == slot, "child index");
+      check_tree(node->children[slot], node);
+    } else {
+      check(node->children[slot] == nullptr, "no child beyond last_child");
+    }
+  }
+}
+
+void run_deal(const std::vector<unsigned char>& bytes) {
+  reset_deal_state();
+  open_content_bytes(bytes.data(), bytes.size());
+  const int first = content_stream.next_byte();
+  if (first >= 0 && read_deal_file(first)) {
+    check(play_tree_root != nullptr, "a deal has a root");
+    check_tree(play_tree_root, nullptr);
+    check(defender_rules_last >= -1 && defender_rules_last <= 29, "rule count");
+    check(page_last >= 0 && page_last < page_record_limit, "page count");
+    check(std::strlen(script_text) < static_cast<std::size_t>(script_text_size), "text fits");
+    check(call_count >= 0 && call_count <= 100, "call count");
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 2; rank <= 14; ++rank) check(card_owner[suit][rank] >= 0 && card_owner[suit][rank] <= 4, "owner");
+    count_suit_lengths(1, 4, 1, 4);
+    // What was read writes back and reads again.
+    std::vector<unsigned char> again;
+    std::strcpy(deal_book_code, "TST");
+    write_deal_file(again);
+    free_whole_tree(play_tree_root);
+    play_tree_root = nullptr;
+    open_content_bytes(again.data(), again.size());
+    const int first_again = content_stream.next_byte();
+    check(read_deal_file(first_again) == 1, "what was read reads back");
+  } else {
+    check(play_tree_root == nullptr, "a refused file leaves no tree");
+  }
+  content_stream.close();
+  free_whole_tree(play_tree_root);
+  play_tree_root = nullptr;
+  free_page_records();
+}
+
+void run_single_hand(const std::vector<unsigned char>& bytes) {
+  reset_deal_state();
+  open_content_bytes(bytes.data(), bytes.size());
+  if (content_stream.next_byte() >= 0) read_hand_layout();
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank) check(card_owner[suit][rank] >= 0 && card_owner[suit][rank] <= 4, "owner");
+  count_suit_lengths(1, 4, 1, 4);
+}
+
+void run_index(const std::vector<unsigned char>& bytes) {
+  for (const char* name : {"A.LIN", "b.bok.", "TST01.S01", "", "C"}) {
+    std::snprintf(pack_member_name, sizeof pack_member_name, "%s", name);
+    find_in_pack_bytes(bytes.data(), bytes.size());
+    check(pack_offset == -1 || (pack_offset >= 0 && pack_end > pack_offset), "member range");
+  }
+}
+
+void run_hand_types(const std::vector<unsigned char>& bytes) {
+  read_hand_types_bytes(bytes.data(), bytes.size());
+  check(hand_type_last >= -1 && hand_type_last <= 49, "hand-type count");
+  for (int i = 0; i <= hand_type_last; ++i) {
+    check(std::strlen(hand_type_codes[i]) <= 5, "code length");
+    check(std::strlen(hand_type_names[i]) <= 49, "name length");
+  }
+  std::strcpy(deal_book_code, "TST");
+  decide_deal_mode();
+}
+
+// A deal exercising every part of the format: a branching tree with a Free
+// node, rules of every kind, and a lesson text with every page command.
+std::vector<unsigned char> seed_deal() {
+  const char* hands[5] = {"", "AJ987.K54.A52.A3", "65.QJT9.QJT9.KQJ", "KQT2.A32.K43.762", "43.876.876.T9854"};
+  std::memset(card_owner, 0, sizeof card_owner);
+  for (int seat = 1; seat <= 4; ++seat) {
+    int suit = 1;
+    for (const char* p = hands[seat]; *p; ++p) {
+      if (*p == '.') {
+        ++suit;
+        continue;
+      }
+      card_owner[suit][static_cast<int>(std::strchr("23456789TJQKA", *p) - "23456789TJQKA") + 2] = seat;
+    }
+  }
+  tricks_needed = 10;
+  trump = 1;
+  std::strcpy(deal_book_code, "TST");
+  auto node = [](PlayNode* parent, int slot, int seat, int code, int type) {
+    PlayNode* n = new PlayNode{};
+    n->rank = code_rank(code);
+    n->suit = code_suit(code);
+    n->seat = seat;
+    n->child_index = slot;
+    n->depth = parent ? parent->depth + 1 : 1;
+    n->node_type = type;
+    n->last_child = -1;
+    int k = 0;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 2; rank <= 14; ++rank)
+        if (card_owner[suit][rank] == 2) n->west_hand[k++] = card_code(suit, rank);
+    n->parent = parent;
+    if (parent) {
+      parent->children[slot] = n;
+      parent->last_child = slot > parent->last_child ? slot : parent->last_child;
+    }
+    return n;
+  };
+  PlayNode* root = node(nullptr, 0, 2, 93, node_bound);
+  PlayNode* north = node(root, 0, 3, 82, node_bound);
+  PlayNode* east = node(north, 0, 4, 84, node_bound);
+  node(node(east, 0, 1, 94, node_bound), 0, 1, 34, node_dead);
+  PlayNode* free_node = node(node(east, 1, 1, 83, node_bound), 0, 2, 92, node_free);
+  free_node->pitch_west[1] = 69;
+  free_node->pitch_west[2] = 149;
+  free_node->pitch_east[1] = 85;
+  play_tree_root = root;
+  const std::vector<std::vector<int>> conditions = {
+      {0, 204, 7},
+      {2, 206, 3, 2, 1, 2, 202, 2, 3, 12, 201, 9, 5},
+      {3, 202, 1, 205, 6, 4, 203, 8, 1, 14, 204, 10},
+  };
+  const int actions[3] = {1, 60, 75};
+  std::memset(defender_rules, 0, sizeof defender_rules);
+  for (int r = 0; r < 3; ++r) {
+    for (std::size_t i = 0; i < conditions[r].size(); ++i) defender_rules[r][i] = conditions[r][i];
+    defender_rules[r][36] = actions[r];
+    defender_rules[r][37] = r == 1 ? 60 : 200;
+    if (r == 1) {
+      defender_rules[r][38] = 69;
+      defender_rules[r][39] = 200;
+    }
+  }
+  defender_rules_last = 2;
+  auction_grid[1][4] = {1, 1};
+  auction_grid[2][1] = {0, 2};
+  auction_grid[2][2] = {4, 1};
+  auction_grid[2][3] = {0, 1};
+  auction_grid[2][4] = {0, 1};
+  auction_grid[3][1] = {0, 1};
+  std::vector<int> text = {'W', 'i', 'n', ' ', 18, 94, 34, 18, 'a', 16, 'b', ' ', ' ', 20, 65, 62, 1, 'c',
+                           ' ', 3, 'K', ')', 19, 34, 19, 1, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74,
+                           1, 18, 22, 18, 13, 22, 23, 24, 127, 200, 200, 200, 200, 42, 43, 44, 45, 46, 47, 48, 49,
+                           62, 63, 64, 65, 66, 67, 68, 69, 82, 83, 84, 85, 86, 87, 88, 89, 'x', 13, '.', ','};
+  std::vector<unsigned char> bytes;
+  write_deal_file_with_text(bytes, text);
+  free_whole_tree(play_tree_root);
+  play_tree_root = nullptr;
+  return bytes;
+}
+
+std::vector<unsigned char> seed_single_hand() {
+  std::vector<unsigned char> bytes = {201, 'p', 'r', 128, 0, 0};
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 14; rank >= 2; --rank) bytes.push_back(static_cast<unsigned char>((rank + suit) % 4 + 1));
+  bytes.insert(bytes.end(), {0, 0, 0});
+  return bytes;
+}
+
+std::vector<unsigned char> seed_index() {
+  std::vector<unsigned char> bytes;
+  for (const auto& [name, offset] : std::vector<std::pair<std::string, int>>{{"A.LIN", 0}, {"B.BOK", 1234}, {"TST01.S01", 56789}}) {
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    bytes.push_back(0);
+    bytes.push_back(static_cast<unsigned char>(offset / 10000));
+    bytes.push_back(static_cast<unsigned char>(offset / 100 % 100));
+    bytes.push_back(static_cast<unsigned char>(offset % 100));
+  }
+  return bytes;
+}
+
+std::vector<unsigned char> seed_hand_types() {
+  const std::string text = "TST,Test deals\r\nPLY,Play practice\r\nABCDEFG,Long code\nX,Y";
+  return {text.begin(), text.end()};
+}
+
+std::vector<unsigned char> mutate(std::vector<unsigned char> bytes, std::mt19937& random) {
+  const int changes = 1 + static_cast<int>(random() % 8);
+  for (int i = 0; i < changes; ++i) {
+    const unsigned kind = random() % 4;
+    if (bytes.empty() || kind == 0) {
+      bytes.insert(bytes.begin() + static_cast<long>(bytes.empty() ? 0 : random() % bytes.size()),
+                   static_cast<unsigned char>(random()));
+    } else if (kind == 1) {
+      bytes.erase(bytes.begin() + static_cast<long>(random() % bytes.size()));
+    } else if (kind == 2) {
+      bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
+    } else {
+      // A logical value near the edges of the format's ranges.
+      static const int edges[] = {-1, 0, 1, 5, 6, 7, 13, 14, 15, 29, 30, 36, 38, 61, 100, 192, 200, 206, 222};
+      bytes[random() % bytes.size()] = static_cast<unsigned char>(edges[random() % 19] + format_byte_offset);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long rounds = 20000;
+  if (const char* env = std::getenv("DEAL_FUZZ_ROUNDS")) rounds = std::atol(env);
+  if (argc > 1) rounds = std::atol(argv[1]);
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 20261218u;
+  struct Input {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    void (*run)(const std::vector<unsigned char>&);
+  };
+  const Input inputs[] = {
+      {"deal file", seed_deal(), run_deal},
+      {"single-hand file", seed_single_hand(), run_single_hand},
+      {"INDEX", seed_index(), run_index},
+      {"HTYPES", seed_hand_types(), run_hand_types},
+  };
+  // The seed deal must itself load.
+  reset_deal_state();
+  open_content_bytes(inputs[0].bytes.data(), inputs[0].bytes.size());
+  if (!read_deal_file(content_stream.next_byte())) {
+    std::fprintf(stderr, "the seed deal does not load\n");
+    return 1;
+  }
+  free_whole_tree(play_tree_root);
+  play_tree_root = nullptr;
+  free_page_records();
+  std::mt19937 random(seed);
+  for (const Input& input : inputs) {
+    for (std::size_t n = 0; n <= input.bytes.size(); ++n)
+      input.run(std::vector<unsigned char>(input.bytes.begin(), input.bytes.begin() + static_cast<long>(n)));
+    for (long i = 0; i < rounds; ++i) input.run(mutate(input.bytes, random));
+    std::printf("%s: %zu prefixes and %ld changed copies\n", input.name, input.bytes.size() + 1, rounds);
+  }
+  return failures ? 1 : 0;
+}
