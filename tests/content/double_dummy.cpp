@@ -93,9 +93,38 @@ bool Position::play(Card c, std::string* why) {
   return true;
 }
 
+namespace {
+
+// Solves the position for the seat to play: the most tricks its side can take
+// and one card that takes them.
+bool solve(const Position& p, int& tricks, Card& card);
+
+}  // namespace
+
 int Position::declarer_side_can_take() const {
+  int mine = 0;
+  Card card;
+  if (!solve(*this, mine, card)) return -1;
+  int left = (cards_left() + static_cast<int>(current_trick.size())) / 4;
+  return (seat_to_play() % 2 == declarer % 2) ? mine : left - mine;
+}
+
+Card Position::best_card() const {
+  int mine = 0;
+  Card card;
+  solve(*this, mine, card);
+  return card;
+}
+
+namespace {
+
+bool solve(const Position& p, int& tricks, Card& card) {
   static std::once_flag once;
   std::call_once(once, [] { SetMaxThreads(0); });
+  const auto& hands = p.hands;
+  const auto& current_trick = p.current_trick;
+  const int trump = p.trump;
+  const int leader = p.leader;
   // The solver's seats: 0 North, 1 East, 2 South, 3 West; suits 0 spades .. 3 clubs.
   auto to_dds_seat = [](int seat) { return (seat + 1) % 4; };  // S1->2, W2->3, N3->0, E4->1
   deal d{};
@@ -112,12 +141,12 @@ int Position::declarer_side_can_take() const {
   for (int seat = 1; seat <= 4; ++seat)
     for (Card c : hands[seat]) d.remainCards[to_dds_seat(seat)][c.suit - 1] |= 1u << c.rank;
   futureTricks ft{};
-  int rc = SolveBoard(d, -1, 1, 1, &ft, 0);
-  if (rc != 1) return -1;
-  int to_play = seat_to_play();
-  int left = (cards_left() + static_cast<int>(current_trick.size())) / 4;
-  int mine = ft.score[0];
-  return (to_play % 2 == declarer % 2) ? mine : left - mine;
+  if (SolveBoard(d, -1, 1, 1, &ft, 0) != 1) return false;
+  tricks = ft.score[0];
+  card = {ft.suit[0] + 1, ft.rank[0]};
+  return true;
 }
+
+}  // namespace
 
 }  // namespace content_check

@@ -30,6 +30,8 @@ struct Position {
   bool play(Card c, std::string* why = nullptr);
   // Most tricks the declarer's side can still take, double dummy.
   int declarer_side_can_take() const;
+  // A card that keeps the most tricks for the side of the seat to play.
+  Card best_card() const;
   int cards_left() const;
 };
 

@@ -1,0 +1,237 @@
+// The program run end to end on its own program folder: the default book's
+// contents, every chapter opened, every lesson stepped to its end and back,
+// every practice deal played along its line to "Correct" and along the line
+// its chapter warns about to "Incorrect", and the book position kept across a
+// restart. PNGs of the contents and of a page of each chapter are saved.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "deals/declarer_play.h"
+#include "deals/deal_model.h"
+#include "deals/play_messages.h"
+#include "double_dummy.h"
+#include "lessons/book.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+#include "platform/test_mode.h"
+#include "platform/window.h"
+#include "script/script_engine.h"
+#include "script/stepping.h"
+#include "shell/startup.h"
+#include "support/test_support.h"
+#include "table/card_flight.h"
+#include "table/contents.h"
+#include "table/play_window.h"
+
+namespace {
+
+using content_check::Card;
+using content_check::Position;
+
+const std::filesystem::path kContent = SELVARIN_SOURCE_CONTENT;
+
+class DefaultBook : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::set_program_folder(kContent);
+    platform::set_user_data_folder(test_support::make_temp_folder("book-data"));
+    platform::test::reset();
+    platform::set_screen_size_for_tests(1280, 1024);
+    end_run();
+    ASSERT_EQ(register_window_classes(1), 1);
+  }
+  void TearDown() override {
+    end_run();
+    platform::set_screen_size_for_tests(0, 0);
+  }
+  static void end_run() {
+    if (book_open == 1) close_book(0);
+    book_open = 0;
+    if (play_window) platform::destroy_window(play_window);
+    play_window = nullptr;
+    program_mode = 0;
+    selection_screen = 0;
+    current_chapter = -1;
+    chapter_page = -1;
+    reset_movie_engine();
+  }
+  static void save_png(const std::string& name) {
+    ASSERT_NE(play_window, nullptr);
+    platform::update_window(play_window);
+    EXPECT_TRUE(platform::test::save_window_png(play_window, test_support::output_folder() / name));
+  }
+  // Lets flights, pauses and queued messages run their course.
+  static void settle() {
+    for (int i = 0; i < 20; ++i) {
+      platform::deliver_pending_messages();
+      platform::test::advance_clock(500);
+    }
+  }
+};
+
+int chapter_index(const char* file) {
+  for (int i = 0; i < chapter_count; ++i)
+    if (std::strcmp(chapter_files[i], file) == 0) return i;
+  return -1;
+}
+
+// The engine's deal as the independent model sees it.
+Position position_from_engine() {
+  Position p;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank)
+      if (card_owner[suit][rank] > 0) p.hands[card_owner[suit][rank]].push_back({suit, rank});
+  p.trump = trump == 5 ? 0 : trump;
+  p.declarer = 1;
+  p.tricks_needed = tricks_needed;
+  int t = current_trick;
+  p.leader = trick_position > 1 ? trick_table[t][1].player : seat_to_play;
+  for (int i = 1; i < trick_position && i <= 3; ++i) p.current_trick.push_back({trick_table[t][i].suit, trick_table[t][i].rank});
+  return p;
+}
+
+// The first line of play in a practice deal's description: the expected line.
+std::vector<Card> expected_line(const std::string& deal) {
+  std::ifstream in(kContent / "src" / (deal + ".txt"));
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string w;
+    words >> w;
+    if (w != "line") continue;
+    std::vector<Card> cards;
+    while (words >> w)
+      if (w.size() == 2 && content_check::suit_from_letter(w[0]) && content_check::rank_from_letter(w[1]))
+        cards.push_back({content_check::suit_from_letter(w[0]), content_check::rank_from_letter(w[1])});
+    return cards;
+  }
+  return {};
+}
+
+bool holds(int seat, Card c) { return card_owner[c.suit][c.rank] == seat; }
+
+// Plays the deal for the student: the given cards of North and South while
+// they fit, then the best card double dummy. Returns the result word.
+std::string play_deal(const std::vector<Card>& student_line) {
+  size_t next = 0;
+  for (int guard = 0; guard < 200 && current_trick <= 13; ++guard) {
+    if (trick_pause_count != 0) stop_trick_end_blink();
+    platform::deliver_pending_messages();
+    if (current_trick > 13) break;
+    int seat = seat_to_play;
+    if (seat != 1 && seat != 3) {
+      platform::test::advance_clock(500);
+      continue;
+    }
+    while (next < student_line.size() && card_owner[student_line[next].suit][student_line[next].rank] < 0) ++next;
+    Card card = position_from_engine().best_card();
+    if (next < student_line.size() && holds(seat, student_line[next])) card = student_line[next++];
+    selected_suit = card.suit;
+    selected_rank = card.rank;
+    commit_card();
+    platform::deliver_pending_messages();
+  }
+  for (int i = 0; i < 20 && trick_pause_count != 0; ++i) platform::test::advance_clock(500);
+  return result_word;
+}
+
+std::vector<Card> cards(const char* text) {
+  std::vector<Card> out;
+  std::istringstream in(text);
+  std::string w;
+  while (in >> w) out.push_back({content_check::suit_from_letter(w[0]), content_check::rank_from_letter(w[1])});
+  return out;
+}
+
+struct Practice {
+  const char* file;
+  const char* wrong_line;  // the student's cards of the line the chapter warns about
+};
+const Practice kPractice[] = {
+    {"DP01.L01", "H4 HA C3"},
+    {"DP02.L02", "C2 C3 C7 C8 H4 HA DA D2 DK D5 D4 DQ"},
+    {"DP03.L03", "C3 C4 C5 C8 D2 DA HA H4 HK H6 S2 SA SQ S3"},
+};
+
+TEST_F(DefaultBook, StartsOnTheContentsAndEveryLessonStepsToItsEndAndBack) {
+  ASSERT_EQ(init_instance(1), 1);
+  EXPECT_EQ(selection_screen, 1);
+  EXPECT_STREQ(book_code, "BASIC");
+  ASSERT_EQ(chapter_count, 9);
+  save_png("book-contents.png");
+
+  for (int ch = 0; ch < chapter_count; ++ch) {
+    SCOPED_TRACE(chapter_files[ch]);
+    current_chapter = ch;
+    open_chapter(1);
+    settle();
+    if (program_mode == 1) {
+      save_png(std::string("book-chapter-") + std::to_string(ch + 1) + ".png");
+      continue;  // practice deals are played in their own test
+    }
+    ASSERT_EQ(program_mode, 2);
+    EXPECT_EQ(selection_screen, 0);
+    int stops = 0;
+    while (next_stop_opens_file == 0 && stops < 100) {
+      const int before = step_count;
+      step_forward();
+      settle();
+      if (step_count == before) break;
+      if (++stops == 1) save_png(std::string("book-chapter-") + std::to_string(ch + 1) + ".png");
+    }
+    EXPECT_EQ(next_stop_opens_file, 1) << "the lesson does not lead on to the next chapter";
+    EXPECT_GE(step_count, 4);
+    while (step_count > 1) {
+      const int before = step_count;
+      step_back();
+      settle();
+      ASSERT_LT(step_count, before) << "stepping back made no progress";
+    }
+    EXPECT_EQ(current_chapter, ch);
+  }
+}
+
+TEST_F(DefaultBook, PracticeDealsEndCorrectAlongTheirLineAndIncorrectAlongTheWrongOne) {
+  ASSERT_EQ(init_instance(1), 1);
+  for (const Practice& p : kPractice) {
+    SCOPED_TRACE(p.file);
+    const int ch = chapter_index(p.file);
+    ASSERT_GE(ch, 0);
+    const std::string deal = std::string(p.file).substr(0, 4);
+    for (int wrong = 0; wrong < 2; ++wrong) {
+      SCOPED_TRACE(wrong ? "the wrong line" : "the expected line");
+      current_chapter = ch;
+      open_chapter(1);
+      ASSERT_EQ(program_mode, 1);
+      platform::deliver_pending_messages();
+      EXPECT_EQ(play_deal(wrong ? cards(p.wrong_line) : expected_line(deal)), wrong ? "Incorrect" : "Correct");
+    }
+  }
+}
+
+TEST_F(DefaultBook, ComesBackToTheSavedPositionAfterARestart) {
+  ASSERT_EQ(init_instance(1), 1);
+  current_chapter = chapter_index("CH3.LIN");
+  ASSERT_GE(current_chapter, 0);
+  open_chapter(1);
+  step_forward();
+  step_forward();
+  settle();
+  const int step = step_count;
+  const int page = target_segment;
+  shutdown_program(nullptr);
+  end_run();
+
+  ASSERT_EQ(init_instance(1), 1);
+  EXPECT_EQ(current_chapter, chapter_index("CH3.LIN"));
+  EXPECT_EQ(selection_screen, 0);
+  EXPECT_EQ(step_count, step);
+  EXPECT_EQ(target_segment, page);
+}
+
+}  // namespace
