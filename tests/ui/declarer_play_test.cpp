@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "deals/deal_bytes.h"
 #include "deals/declarer_play.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
@@ -33,53 +34,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// North S KQT2 H A32 D K43 C 762; South S AJ987 H K54 D A52 C A3;
-// West S 65 H QJT9 D QJT9 C KQJ; East S 43 H 876 D 876 C T9854. Four spades
-// by South; the defence's script is West's club king, then the search.
-std::vector<unsigned char> fixture_deal() {
-  const char* hands[5] = {"", "AJ987.K54.A52.A3", "65.QJT9.QJT9.KQJ", "KQT2.A32.K43.762", "43.876.876.T9854"};
-  std::memset(card_owner, 0, sizeof card_owner);
-  for (int seat = 1; seat <= 4; ++seat) {
-    int suit = 1;
-    for (const char* p = hands[seat]; *p; ++p) {
-      if (*p == '.') {
-        ++suit;
-        continue;
-      }
-      const char* letters = "23456789TJQKA";
-      card_owner[suit][static_cast<int>(std::strchr(letters, *p) - letters) + 2] = seat;
-    }
-  }
-  count_suit_lengths(1, 4, 1, 4);
-  tricks_needed = 10;
-  trump = 1;
-  std::strcpy(deal_book_code, "TST");
-  auto* root = new PlayNode{};
-  root->rank = 13;
-  root->suit = 4;
-  root->seat = 2;
-  root->depth = 1;
-  root->last_child = -1;
-  int n = 0;
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 2; rank <= 14; ++rank)
-      if (card_owner[suit][rank] == 2) root->west_hand[n++] = card_code(suit, rank);
-  play_tree_root = root;
-  defender_rules_last = -1;
-  for (auto& row : auction_grid)
-    for (auto& cell : row) cell = {0, 0};
-  auction_grid[1][4] = {1, 1};
-  auction_grid[2][1] = {0, 1};
-  auction_grid[2][2] = {4, 1};
-  auction_grid[2][3] = {0, 1};
-  auction_grid[2][4] = {0, 1};
-  auction_grid[3][1] = {0, 1};
-  std::vector<unsigned char> bytes;
-  write_deal_file(bytes);
-  free_whole_tree(play_tree_root);
-  play_tree_root = nullptr;
-  return bytes;
-}
+// The deal tests' sample: four spades by South, North the dummy, West leading
+// the club king from a short defence script with one rule.
+std::vector<unsigned char> fixture_deal() { return deal_test::sample_deal_bytes(); }
 
 class DeclarerPlay : public ::testing::Test {
  protected:
