@@ -87,7 +87,8 @@ void start_declarer_play(platform::WindowHandle window) {
 }
 
 void size_step(unsigned size_type) {
-  if (play_window_shown == 1) large_layout = size_type == platform::size_maximized ? 1 : 0;
+  // The large layout exists only on a screen at least 1024 wide.
+  if (play_window_shown == 1) large_layout = (size_type == platform::size_maximized && large_screen()) ? 1 : 0;
   big_cards_active = large_layout == 1 ? big_cards : 0;
   set_card_size();
   create_table_window_fonts();
@@ -259,7 +260,9 @@ void play_window_destroy(platform::WindowHandle window) {
 void play_window_min_max(platform::WindowHandle window, platform::MinMaxInfo* info) {
   if (!info) return;
   if (window_state != 1) saved_window_rect.left = platform::window_rect(window).left;
-  info->max_size = {table_width, maximized_height() - frame_allowance()};
+  // Sizes here are client sizes (the frame lies outside): the window keeps
+  // its one size unless the large layout is offered.
+  info->max_size = {table_width, std::min(table_height + toolbar_height, maximized_height() - frame_allowance())};
   info->max_position = {saved_window_rect.left, 0};
   if (large_screen()) {
     int h = 693;

@@ -603,7 +603,21 @@ void draw_text_hand(Canvas& dc, int position, int seat, int u, const Rect& hand)
     dc.set_text_colour(is_red_suit(suit) ? suit_red : black);
     centred_text(dc, gcell, glyph);
     int x = gcell.right + 4;
-    dc.select_font(large_bold_font_1);
+    // The ranks in the large font; a long suit that would not fit the box
+    // takes the next smaller font, so no rank lies outside its hand.
+    const platform::Font* fonts[3] = {&large_bold_font_1, &bold_table_font, &list_font};
+    int gap = 6;
+    for (int f = 0; f < 3; ++f) {
+      dc.select_font(*fonts[f]);
+      int need = 0;
+      for (int rank = 14; rank >= 2; --rank) {
+        int owner = card_owner[suit][rank];
+        if (owner == seat || (owner == -seat && (played_shown() || card_in_current_trick(suit, rank))))
+          need += dc.text_extent(rank_text(rank)).width + gap;
+      }
+      if (x + need <= hand.right - 2) break;
+      if (f == 2) gap = 3;
+    }
     for (int rank = 14; rank >= 2; --rank) {
       int owner = card_owner[suit][rank];
       bool in_trick = owner == -seat && card_in_current_trick(suit, rank);
@@ -625,7 +639,7 @@ void draw_text_hand(Canvas& dc, int position, int seat, int u, const Rect& hand)
       Rect tr{x, top, x + w, top + u};
       dc.draw_text(text, tr, platform::text_left | platform::text_vcenter | platform::text_single_line);
       card_rects[suit][rank] = {x - 2, top, x + w + 2, top + u};
-      x += w + 6;
+      x += w + gap;
     }
   }
 }
@@ -714,7 +728,8 @@ void draw_table(Canvas& dc) {
   dc.fill_rect({0, 0, W, bottom}, background);
   if (short_table && text_mode != 1) {
     bool team_text = (match_header_seen == 1 || match_editor == 1) && !pictures && big_deal != 1;
-    dc.fill_rect({0, bottom, W - (team_text ? 1 : 0), drawing_height - (team_text ? 1 : 0)}, hand_brush.colour);
+    const int full = client_height() - toolbar_height;
+    dc.fill_rect({0, bottom, W - (team_text ? 1 : 0), full - (team_text ? 1 : 0)}, hand_brush.colour);
   }
   auction_box_layout();
   clear_table_box_rects();

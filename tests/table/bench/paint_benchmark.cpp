@@ -1,0 +1,52 @@
+// Times a full paint of the table window: a deal in play with the dummy's
+// columns, the current trick and a quitted trick, in both layouts.
+#include <benchmark/benchmark.h>
+
+#include "platform/application.h"
+#include "platform/window.h"
+#include "table_fixture.h"
+
+namespace {
+
+void set_up_table(int large) {
+  platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
+  platform::set_screen_size_for_tests(1280, 1024);
+  language_id = 3;
+  set_language_strings();
+  set_default_colours();
+  table_fixture::plain_table();
+  if (!play_window) {
+    create_play_window();
+    platform::show_window(play_window, platform::Show::normal);
+  }
+  play_window_shown = 1;
+  big_cards = large;
+  platform::show_window(play_window, large ? platform::Show::maximized : platform::Show::normal);
+  platform::deliver_pending_messages();
+  table_fixture::contract(4, 1, 1);
+  table_fixture::play(2, 2, 14);
+  table_fixture::play(3, 3, 2);
+  table_fixture::play(4, 4, 2);
+  table_fixture::play(1, 1, 5);
+  table_fixture::play(1, 1, 6);
+  table_fixture::play(2, 2, 13);
+}
+
+void full_paint(benchmark::State& state) {
+  set_up_table(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    repaint_play_window(1);
+    benchmark::DoNotOptimize(card_rects[1][14]);
+  }
+}
+BENCHMARK(full_paint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::start_test_mode(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

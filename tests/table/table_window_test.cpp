@@ -1,0 +1,389 @@
+// The table window painted headless for fixture states: hands in both views,
+// the dummy's columns, the title box, quitted tricks, the large layout with
+// big cards; the hit rectangles each paint records; the window's sizes, its
+// timers under the manual clock and its private messages.
+#include "platform/test_mode.h"
+#include "platform/window.h"
+#include "support/test_support.h"
+#include "table_fixture.h"
+
+namespace {
+
+using namespace table_fixture;
+using platform::Rect;
+using platform::rgb;
+
+class TableWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
+    platform::set_screen_size_for_tests(1280, 1024);
+    language_id = 3;
+    set_language_strings();
+    set_default_colours();
+    plain_table();
+    confirm_end_of_trick = -1;
+    trick_display_h = 0;
+    rating_state = 0;
+    trick_pause_count = 0;
+    play_window_shown = 0;
+    create_play_window();
+    ASSERT_NE(play_window, nullptr);
+    platform::show_window(play_window, platform::Show::normal);
+    platform::deliver_pending_messages();
+  }
+  void TearDown() override {
+    if (play_window) platform::destroy_window(play_window);
+    play_window = nullptr;
+    play_window_shown = 0;
+    large_layout = big_cards = big_cards_active = 0;
+    set_card_size();
+    play_window_layout();
+    platform::set_screen_size_for_tests(0, 0);
+  }
+
+  static void paint() {
+    repaint_play_window(1);
+    ASSERT_TRUE(offscreen_bitmap.valid());
+  }
+  static platform::Colour at(int x, int y) { return offscreen_bitmap.pixel(x, y); }
+  static void save(const char* name) {
+    offscreen_bitmap.save_png(test_support::output_folder() / name);
+  }
+};
+
+TEST_F(TableWindow, ClientIsTheTableAndTheToolbar) {
+  Rect client = platform::client_rect(play_window);
+  EXPECT_EQ(client.width(), 800);
+  EXPECT_EQ(client.height(), 525 + toolbar_height);
+  EXPECT_EQ(panel_x, 551);
+  EXPECT_EQ(bottom_strip_y, 412);
+  paint();
+  EXPECT_EQ(offscreen_bitmap.width(), 800);
+  EXPECT_EQ(offscreen_bitmap.height(), 525);
+}
+
+TEST_F(TableWindow, FourHandsAsCardPictures) {
+  paint();
+  save("table-normal-hands.png");
+  // South: diamonds (red first when the colours are level), then spades.
+  EXPECT_EQ(card_rects[3][14], (Rect{286, 317, 299, 391}));
+  EXPECT_EQ(card_rects[1][5], (Rect{286 + 12 * 13, 317, 286 + 12 * 13 + 71, 391}));
+  // West's hearts at the left, East's clubs at the right.
+  EXPECT_EQ(card_rects[2][14], (Rect{0, 158, 13, 232}));
+  EXPECT_EQ(card_rects[4][14], (Rect{573, 158, 586, 232}));
+  EXPECT_EQ(hand_box_rects[1], (Rect{286, 317, 513, 413}));
+  EXPECT_EQ(name_box_rects[1], (Rect{286, 391, 513, 414}));
+  EXPECT_EQ(seat_name_box_rects[1], name_box_rects[1]);
+  // South is the seat to act: its name box has the whose-turn colour.
+  EXPECT_EQ(at(505, 402), whose_turn_brush.colour);
+  EXPECT_EQ(at(700, 60), deal_brush.colour);   // the table
+  EXPECT_EQ(at(700, 460), hand_brush.colour);  // the strip below it
+  // A card face shows white, a corner of the first card the table.
+  EXPECT_EQ(at(286 + 40, 317 + 3), rgb(255, 255, 255));
+  EXPECT_EQ(at(286, 317), deal_brush.colour);
+}
+
+TEST_F(TableWindow, HiddenHandsShowBacksAndNoCardRects) {
+  seat_visibility[2] = seat_visibility[4] = 1;
+  paint();
+  EXPECT_TRUE(card_rects[2][14].empty());
+  EXPECT_TRUE(card_rects[4][2].empty());
+  platform::Colour back = at(5, 170);
+  EXPECT_TRUE(back == rgb(32, 64, 176) || back == rgb(112, 152, 232) || back == rgb(16, 32, 96));
+}
+
+TEST_F(TableWindow, TextHandsInBothViews) {
+  pictures_of_cards = -1;
+  paint();
+  save("table-normal-text.png");
+  EXPECT_EQ(hand_box_rects[1], (Rect{270, 237, 530, 407}));
+  EXPECT_EQ(hand_box_rects[2], (Rect{5, 121, 265, 291}));
+  EXPECT_EQ(name_box_rects[1], (Rect{270, 237, 530, 271}));
+  // Every held card has its rank's rectangle inside its hand's box, on the
+  // row of its suit.
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank) {
+      int pos = seat_to_screen(card_owner[suit][rank]);
+      const Rect& r = card_rects[suit][rank];
+      ASSERT_FALSE(r.empty()) << suit << " " << rank;
+      EXPECT_GE(r.left, hand_box_rects[pos].left);
+      EXPECT_LE(r.right, hand_box_rects[pos].right);
+      EXPECT_EQ(r.top, hand_box_rects[pos].top + suit * 34);
+    }
+  // Hidden seats show only their card of the current trick.
+  seat_visibility[2] = 1;
+  contract(4, 1, 1);
+  play(2, 2, 14);
+  paint();
+  EXPECT_TRUE(card_rects[2][13].empty());
+  int boxed = 0;
+  for (int y = 121 + 2 * 34; y < 121 + 4 * 34; ++y)
+    for (int x = 5; x < 265; ++x)
+      if (at(x, y) == current_trick_brush.colour) ++boxed;
+  EXPECT_GT(boxed, 200);
+}
+
+TEST_F(TableWindow, DummyColumnsAfterTheLead) {
+  contract(4, 1, 1);  // four spades by South: North is dummy on top
+  play(2, 2, 14);     // West leads the heart ace
+  paint();
+  save("table-normal-dummy.png");
+  // Trumps first (three spades), then the diamonds; the long diamond column
+  // steps 15 pixels, the short spade column 19.
+  EXPECT_EQ(dummy_columns_left, 327);
+  EXPECT_EQ(card_rects[1][4], (Rect{327, 22, 398, 41}));
+  EXPECT_EQ(card_rects[1][2], (Rect{327, 60, 398, 156}));
+  EXPECT_EQ(card_rects[3][11], (Rect{401, 22, 472, 37}));
+  EXPECT_EQ(card_rects[3][2], (Rect{401, 22 + 9 * 15, 472, 22 + 9 * 15 + 96}));
+  EXPECT_EQ(name_box_rects[3], (Rect{286, 1, 513, 24}));
+  // The lead lies at West's trick place.
+  EXPECT_EQ(at(342 + 35, 205 + 3), rgb(255, 255, 255));
+  // Dummy plays out its spades: the empty column keeps its place.
+  for (int r = 2; r <= 4; ++r) {
+    card_owner[1][r] = -3;
+    suit_length[3][1] -= 1;
+  }
+  paint();
+  EXPECT_TRUE(card_rects[1][4].empty());
+  EXPECT_EQ(card_rects[3][11].left, 401);
+}
+
+TEST_F(TableWindow, DummyColumnsAlternateColours) {
+  // North holds two red suits and one black: red, black, red.
+  card_owner[1][2] = 2;
+  card_owner[2][2] = 3;
+  count_suit_lengths(1, 4, 1, 4);
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int suit = 1; suit <= 4; ++suit) start_length[seat][suit] = suit_length[seat][suit];
+  contract(3, 0, 1);
+  play(2, 2, 14);
+  paint();
+  EXPECT_EQ(card_state_table[3][1], 2);
+  EXPECT_EQ(card_state_table[3][2], 1);
+  EXPECT_EQ(card_state_table[3][3], 3);
+  EXPECT_EQ(card_state_table[3][4], 0);
+  EXPECT_LT(card_rects[2][2].left, card_rects[1][4].left);
+  EXPECT_LT(card_rects[1][4].left, card_rects[3][11].left);
+}
+
+TEST_F(TableWindow, TitleBoxWithHeadingVulnerabilityAndDealer) {
+  std::snprintf(heading_lines[0], sizeof heading_lines[0], "Lesson 1");
+  heading_count = 1;
+  ns_vulnerable = 1;
+  ew_vulnerable = 0;
+  paint();
+  const Rect& t = title_box_rect;
+  EXPECT_EQ(t.left, 1);
+  EXPECT_EQ(t.top, 1);
+  EXPECT_EQ(t.height(), 3 * 25 + 1);
+  EXPECT_GE(t.width(), 57 + 25);
+  int cx = (t.left + t.right) / 2, cy = (t.top + t.bottom) / 2;
+  EXPECT_EQ(at(cx, t.top + 6), red_brush_colour);      // North-South band on top
+  EXPECT_EQ(at(t.left + 6, cy), rgb(255, 255, 255));   // East-West not vulnerable
+  EXPECT_EQ(at(t.left + 25 + 2, cy), auction_brush.colour);
+  EXPECT_EQ(at(cx - 7, t.bottom - 6), rgb(0, 0, 0));   // dealer South: the square on the bottom band
+  no_vulnerability = 1;
+  paint();
+  EXPECT_NE(at(cx, t.top + 6), red_brush_colour);
+}
+
+TEST_F(TableWindow, QuittedTricksInTheRightPanel) {
+  contract(4, 1, 1);
+  play(2, 2, 14);  // West leads, South ruffs: South wins (bottom, upright)
+  play(3, 3, 2);
+  play(4, 4, 2);
+  play(1, 1, 5);
+  play(1, 1, 6);  // trick 2: South leads a trump; West discards, North follows... West wins nothing
+  play(2, 2, 13);
+  play(3, 1, 2);
+  play(4, 4, 3);
+  paint();
+  save("table-normal-tricks.png");
+  EXPECT_EQ(quitted_trick_rects[1], (Rect{551, 408 - 96, 563, 408}));
+  EXPECT_EQ(quitted_trick_rects[2], (Rect{563, 408 - 96, 563 + 71, 408}));
+  EXPECT_TRUE(quitted_trick_rects[3].empty());
+  // Won by a side seat, the back lies sideways.
+  trick_winner[2] = 2;
+  paint();
+  EXPECT_EQ(quitted_trick_rects[2], (Rect{563, 408 - 71, 563 + 96, 408}));
+}
+
+TEST_F(TableWindow, NothingUndrawnIsClickable) {
+  paint();
+  ASSERT_FALSE(card_rects[1][14].empty());
+  text_mode = 1;
+  big_text = 1;  // the page fills the window
+  paint();
+  for (int s = 1; s <= 4; ++s)
+    for (int r = 2; r <= 14; ++r) EXPECT_TRUE(card_rects[s][r].empty());
+  EXPECT_TRUE(title_box_rect.empty());
+  EXPECT_TRUE(name_box_rects[1].empty());
+}
+
+TEST_F(TableWindow, ScoreViewKeepsThePreviousPicture) {
+  paint();
+  platform::Colour before = at(5, 170);
+  seat_visibility[2] = 1;
+  score_view = 1;
+  paint();
+  EXPECT_EQ(at(5, 170), before);
+  score_view = 0;
+}
+
+TEST_F(TableWindow, DangerAndSafeMarkersNeedTheirPictures) {
+  // Without marker pictures nothing is drawn and nothing fails.
+  danger_seat = 4;
+  paint();
+  EXPECT_FALSE(name_box_rects[2].empty());
+}
+
+TEST_F(TableWindow, LargeLayoutWithBigCards) {
+  big_cards = 1;
+  play_window_shown = 1;
+  platform::show_window(play_window, platform::Show::maximized);
+  platform::deliver_pending_messages();
+  ASSERT_EQ(large_layout, 1);
+  EXPECT_EQ(big_cards_active, 1);
+  EXPECT_EQ(card_width, 87);
+  EXPECT_EQ(table_width, 1024);
+  EXPECT_EQ(platform::client_rect(play_window).width(), 1024);
+  EXPECT_EQ(platform::client_rect(play_window).height(), 693 + toolbar_height);
+  paint();
+  save("table-large-big-cards.png");
+  int s = hand_card_step();
+  int x = (1024 - (12 * s + 87)) / 2;
+  EXPECT_EQ(card_rects[3][14], (Rect{x, 400, x + s, 400 + 91}));
+  EXPECT_EQ(at(x + 40, 403), rgb(255, 255, 255));
+  // Restoring returns to the normal layout.
+  platform::show_window(play_window, platform::Show::normal);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(large_layout, 0);
+  EXPECT_EQ(card_width, 71);
+  EXPECT_EQ(table_width, 800);
+}
+
+// ---------------------------------------------------------------- sizes
+
+TEST_F(TableWindow, MaximiseBeforeShownKeepsTheLayout) {
+  play_window_shown = 0;
+  platform::show_window(play_window, platform::Show::maximized);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(large_layout, 0);
+  EXPECT_EQ(table_width, 800);
+}
+
+TEST_F(TableWindow, NarrowScreenOffersNoLargeLayout) {
+  platform::set_screen_size_for_tests(1023, 768);
+  platform::MinMaxInfo info;
+  play_window_min_max(play_window, &info);
+  EXPECT_EQ(info.max_size.x, 800);
+  play_window_shown = 1;
+  platform::send_message(play_window, platform::msg_sys_command, platform::sys_command_maximize);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(large_layout, 0);
+  EXPECT_EQ(table_width, 800);
+}
+
+TEST_F(TableWindow, ShortScreenCutsTheLargeTableButNotBelow525) {
+  struct Case {
+    int height, table;
+  } cases[] = {{1024, 693}, {650, 650 - toolbar_height}, {500, 525}};
+  for (const Case& c : cases) {
+    platform::set_screen_size_for_tests(1024, c.height);
+    large_layout = 1;
+    play_window_layout();
+    EXPECT_EQ(table_height, c.table) << c.height;
+    platform::MinMaxInfo info;
+    play_window_min_max(play_window, &info);
+    EXPECT_EQ(info.max_size.x, 1024);
+    EXPECT_LE(info.max_size.y, c.height);
+  }
+  large_layout = 0;
+  play_window_layout();
+}
+
+// ---------------------------------------------------------------- timers
+
+TEST_F(TableWindow, TrickPauseEndsByItselfAfterNineTicks) {
+  trick_pause_count = 1;
+  platform::set_timer(play_window, trick_pause_timer, 400);
+  platform::test::advance_clock(8 * 400);
+  EXPECT_EQ(trick_pause_count, 9);
+  EXPECT_TRUE(platform::timer_running(play_window, trick_pause_timer));
+  platform::test::advance_clock(400);
+  EXPECT_EQ(trick_pause_count, 0);
+  EXPECT_FALSE(platform::timer_running(play_window, trick_pause_timer));
+}
+
+TEST_F(TableWindow, TrickPauseWaitsWhenConfirmIsOnOrTheBoxShows) {
+  for (int which = 0; which < 3; ++which) {
+    confirm_end_of_trick = which == 0 ? 1 : -1;
+    rating_state = which == 1 ? -2 : 0;
+    trick_display_h = which == 2 ? -1 : 0;
+    trick_pause_count = 1;
+    blink_phase = 1;
+    animate_messages = 1;
+    platform::set_timer(play_window, trick_pause_timer, 400);
+    platform::test::advance_clock(9 * 400);
+    EXPECT_EQ(trick_pause_count, 2) << which;
+    EXPECT_TRUE(platform::timer_running(play_window, trick_pause_timer)) << which;
+    EXPECT_EQ(blink_phase, -1) << which;  // nine flips
+    platform::kill_timer(play_window, trick_pause_timer);
+  }
+  confirm_end_of_trick = -1;
+  rating_state = 0;
+  trick_display_h = 0;
+  trick_pause_count = 0;
+}
+
+TEST_F(TableWindow, NoTickAfterClosing) {
+  trick_pause_count = 1;
+  platform::set_timer(play_window, trick_pause_timer, 400);
+  platform::set_timer(play_window, trick_reveal_timer, 500);
+  platform::WindowHandle w = play_window;
+  platform::destroy_window(w);
+  EXPECT_EQ(play_window, nullptr);
+  EXPECT_EQ(trick_pause_count, 0);
+  trick_reveal_count = 1;
+  platform::test::advance_clock(5000);
+  EXPECT_EQ(trick_pause_count, 0);
+  EXPECT_EQ(trick_reveal_count, 1);
+}
+
+TEST_F(TableWindow, RevealTimerCountsToFour) {
+  trick_reveal_count = 1;
+  platform::set_timer(play_window, trick_reveal_timer, 500);
+  platform::test::advance_clock(500 * 5);
+  EXPECT_EQ(trick_reveal_count, 4);
+  EXPECT_FALSE(platform::timer_running(play_window, trick_reveal_timer));
+}
+
+// ---------------------------------------------------------------- repaint contract
+
+TEST_F(TableWindow, HeldBackRepaintsOnlyInvalidate) {
+  paint();
+  seat_visibility[2] = 1;
+  quick_play = 2;
+  repaint_play_window(1);
+  EXPECT_FALSE(card_rects[2][14].empty());  // no paint yet
+  quick_play = 0;
+  opening_lead_in_flight = 1;
+  repaint_table(1);
+  EXPECT_FALSE(card_rects[2][14].empty());
+  opening_lead_in_flight = 0;
+  repaint_table(1);
+  EXPECT_TRUE(card_rects[2][14].empty());
+}
+
+// ---------------------------------------------------------------- declarer play start
+
+TEST_F(TableWindow, DeclarerStartIgnoredWithoutADeclarerDeal) {
+  program_mode = 2;
+  seat_visibility[2] = -1;
+  platform::post_message(play_window, start_declarer_play_message);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(seat_visibility[2], -1);
+}
+
+}  // namespace
