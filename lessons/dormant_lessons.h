@@ -1,9 +1,21 @@
-// Lesson hooks and features that nothing in the running system starts; only
-// the ones live code calls are here.
+// Lesson hooks and features that nothing in the running system starts (the
+// book editor, the panel quiz, the next-chapter button); only the ones live
+// code calls are here, and each does nothing.
 #pragma once
 
-// Called by close_book after the resume record; does nothing.
+// Called by close_book after the resume record.
 void book_closed_hook();
 
 // The step to the next chapter (command 1078, whose button is never built).
 void next_chapter();
+
+// The book editor (command 1079, dialog "OpenBook").
+void open_book_editor();
+
+// The panel quiz (program mode 6) and its hooks.
+void quiz_problem_hook(int command_id);
+void show_quiz_problem();
+void quiz_view_hook(int command_id);
+void leave_quiz_mode();
+void run_quiz_chooser();
+void rebuild_quiz_fonts();
