@@ -93,10 +93,15 @@ void play_one_card(int seat, int suit, int rank, bool quick) {
 
 bool finish_waiting_trick() {
   if (trick_position != 5) return true;
+  // The hold of TC H and a running step back would both leave the trick
+  // waiting; here it is completed so that the next card has a free place.
   const int saved_hold = trick_display_h;
+  const int saved_back = stepping_back;
   if (trick_display_h == -1) trick_display_h = 0;
+  stepping_back = 0;
   stop_trick_end_blink();
   trick_display_h = saved_hold;
+  stepping_back = saved_back;
   return trick_position != 5;
 }
 

@@ -18,7 +18,11 @@ void load_script_text(const std::string& text) {
   clear_segment_table();
   segment_start[1] = 0;
   segment_start[2] = static_cast<int>(n);
+  // The opener's per-file resets.
   deal_record_count = 0;
+  deal_record_index = 0;
+  trick_display_w = 0;
+  heading_count = 0;
   for (std::size_t i = 2; i < n; ++i)
     if ((script_text[i - 2] | 32) == 'q' && (script_text[i - 1] | 32) == 'x' && script_text[i] == '|')
       ++deal_record_count;

@@ -13,12 +13,14 @@
 #include "deals/deal_model.h"
 #include "deals/opener.h"
 #include "platform/files.h"
+#include "script/deal_tokens.h"
 #include "script/later_tokens.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "script/token_state.h"
 #include "script_test_support.h"
 #include "support/test_support.h"
+#include "table/play_window.h"
 
 namespace {
 
@@ -29,13 +31,20 @@ std::string read_fixture(const std::string& name) {
   return s.str();
 }
 
+// The position once a running end-of-trick pause is over (a replay never
+// leaves one running).
+EngineSnapshot settled_snapshot() {
+  finish_waiting_trick();
+  return take_snapshot();
+}
+
 // Steps forward from the first stop to the end; one snapshot per stop.
 std::vector<EngineSnapshot> forward_snapshots(const std::string& text) {
   load_script_text(text);
-  std::vector<EngineSnapshot> shots{take_snapshot()};
+  std::vector<EngineSnapshot> shots{settled_snapshot()};
   while (resume_offset > 0) {
     step_forward();
-    shots.push_back(take_snapshot());
+    shots.push_back(settled_snapshot());
   }
   return shots;
 }
@@ -50,8 +59,10 @@ void replay_to(const std::string& text, int k) {
   quick_play = 0;
 }
 
-TEST(Stepping, ForwardEqualsReplayAtEveryStop) {
-  const std::string text = read_fixture("script/lesson_pages.lin");
+class ForwardAndReplay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ForwardAndReplay, AgreeAtEveryStop) {
+  const std::string text = read_fixture(GetParam());
   const std::vector<EngineSnapshot> forward = forward_snapshots(text);
   ASSERT_GE(forward.size(), 8u);
   // The last snapshot is the end of the text, which no replay targets.
@@ -62,6 +73,9 @@ TEST(Stepping, ForwardEqualsReplayAtEveryStop) {
                                             << "\nreplayed " << describe(replayed);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ForwardAndReplay,
+                         ::testing::Values("script/lesson_pages.lin", "script/single_deal.lin", "script/match.lin"));
 
 TEST(Stepping, BackFromEveryStopShowsThePreviousOne) {
   const std::string text = read_fixture("script/lesson_pages.lin");
@@ -242,3 +256,24 @@ TEST(SteppingBenchmark, BackFromTheLastOf500Pages) {
 }
 
 }  // namespace
+
+// ---- with the table window: trick pauses start and must never block a card -------
+
+TEST(SteppingWithWindow, HeldTricksNeverBlockTheNextCardForwardOrBack) {
+  create_play_window();
+  const std::string text =
+      "md|3SAK43HKJ5DQ72C854,S87HQT982DAJ3CKJ6,SQJT2HA43DK95CAQ7,|mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|"
+      "tc|H|pg||pc|H7|pc|H5|pc|HQ|pc|HA|pg||pc|SQ|pc|S5|pc|S3|pc|S7|pg||pc|SJ|pc|S6|pg||";
+  const std::vector<EngineSnapshot> forward = forward_snapshots(text);
+  EXPECT_EQ(current_trick, 3);
+  EXPECT_EQ(trick_position, 3);
+  load_script_text(text);
+  while (resume_offset > 0) step_forward();
+  quick_play = 1;
+  step_back();
+  EXPECT_EQ(current_trick, 3) << describe(take_snapshot());
+  EXPECT_EQ(trick_table[2][4].rank, 7);
+  quick_play = 1;
+  step_back();
+  EXPECT_EQ(take_snapshot().tricks[12 + 1], forward[2].tricks[12 + 1]);
+}
