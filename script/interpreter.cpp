@@ -261,8 +261,10 @@ void end_of_scan_work(int selector, int saved_big_text, const char* saved_pictur
     return;
   }
   // (a) the page's main picture
-  if (program_mode != 5 && std::strcmp(picture_name, saved_picture) != 0 && picture_name[0] != 0)
-    follow_name(picture_name);
+  if (program_mode != 5 && std::strcmp(picture_name, saved_picture) != 0) {
+    delete_slot_picture(0);
+    if (picture_name[0] != 0) follow_name(picture_name);
+  }
   // (b)-(d) text mode, view buttons, big text
   if (text_flag == 1) text_mode = 1;
   update_view_buttons();
@@ -445,6 +447,7 @@ void reset_movie_engine() {
   if (book_open) colour = current_chapter >= 0 ? current_chapter % 10 : 0;
   else colour = program_random() % 10;
   // 2.-3.
+  for (int n = 0; n < 10; ++n) delete_slot_picture(2000 + n);
   defender_rules_last = -1;
   script_autoplay = 0;
   for (int code = 0; code < token_count; ++code) {

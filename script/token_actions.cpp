@@ -413,6 +413,7 @@ void movie_token_action(int at_target, int text_flag, int code) {
 
     // ---- pictures, links and media
     case tok_BM:
+      if (program_mode != 5) delete_slot_picture(0);
       copy_text(picture_name, sizeof picture_name, arg);
       picture_palette_size = 256;
       break;
@@ -421,6 +422,7 @@ void movie_token_action(int at_target, int text_flag, int code) {
         const int saved_slot = image_slot;
         copy_text(image_path, sizeof image_path, arg + 1);
         image_slot = 2000 + (arg[0] - '0');
+        delete_slot_picture(image_slot);
         picture_palette_size = 256;
         load_dib(platform::WindowHandle{});
         image_slot = saved_slot;
