@@ -101,6 +101,19 @@ int suit_of_page_byte(char c) {
   }
 }
 
+// The bevel of a box or the title box: two light-grey faces above and right.
+void draw_bevel(platform::Canvas& dc, const platform::Rect& r, int b) {
+  if (b <= 0) return;
+  dc.select_pen(platform::null_pen());
+  dc.select_brush(platform::solid_brush(bevel_grey));
+  const platform::Point top_face[4] = {
+      {r.left, r.top}, {r.left + b, r.top - b}, {r.right + b - 1, r.top - b}, {r.right - 1, r.top}};
+  dc.polygon(top_face, 4);
+  const platform::Point side_face[4] = {
+      {r.right - 1, r.bottom - 1}, {r.right + b - 1, r.bottom - b - 1}, {r.right + b - 1, r.top - b}, {r.right - 1, r.top}};
+  dc.polygon(side_face, 4);
+}
+
 // What a box or a centred line saves and puts back.
 struct SavedLayout {
   MarkupReader reader{nullptr, 0};
@@ -131,6 +144,8 @@ class PagePainter {
   int measure(const char* text, int length);
   void draw_word(const MarkupItem& item);
   Colour word_colour(const MarkupItem& item) const;
+  SavedLayout save_layout() const;
+  void restore_layout(const SavedLayout& saved);
   void open_box();
   void close_box();
   void draw_box();
@@ -464,18 +479,38 @@ void PagePainter::diagram(const MarkupItem& item) {
   if (extent.bottom > 0) pending_diagram_bottom_ = extent.bottom;
 }
 
+SavedLayout PagePainter::save_layout() const {
+  SavedLayout saved;
+  saved.reader = reader_;
+  saved.x = x_;
+  saved.y = y_;
+  saved.text_colour = text_colour_;
+  saved.font = font_;
+  saved.line_height = line_height_;
+  saved.left_margin = left_margin_;
+  saved.right_margin = right_margin_;
+  saved.pending_diagram_bottom = pending_diagram_bottom_;
+  saved.hotspot_open = hotspot_open_;
+  saved.centring = centring_;
+  return saved;
+}
+
+// Everything but x, which each caller sets itself.
+void PagePainter::restore_layout(const SavedLayout& saved) {
+  reader_ = saved.reader;
+  y_ = saved.y;
+  text_colour_ = saved.text_colour;
+  font_ = saved.font;
+  line_height_ = saved.line_height;
+  left_margin_ = saved.left_margin;
+  right_margin_ = saved.right_margin;
+  pending_diagram_bottom_ = saved.pending_diagram_bottom;
+  hotspot_open_ = saved.hotspot_open;
+  centring_ = saved.centring;
+}
+
 void PagePainter::open_box() {
-  box_saved_.reader = reader_;
-  box_saved_.x = x_;
-  box_saved_.y = y_;
-  box_saved_.text_colour = text_colour_;
-  box_saved_.font = font_;
-  box_saved_.line_height = line_height_;
-  box_saved_.left_margin = left_margin_;
-  box_saved_.right_margin = right_margin_;
-  box_saved_.pending_diagram_bottom = pending_diagram_bottom_;
-  box_saved_.hotspot_open = hotspot_open_;
-  box_saved_.centring = centring_;
+  box_saved_ = save_layout();
   box_hand_ = box_auction_ = false;
   box_state_ = 1;
   box_leftmost_ = page_right_;
@@ -499,16 +534,7 @@ void PagePainter::draw_box() {
   if (right > dc_.width() - 10) right = dc_.width();
   if (box_start_y_ >= page_bottom_ || bottom <= 0) return;
 
-  const int b = box_bevel;
-  if (b > 0) {
-    dc_.select_pen(platform::null_pen());
-    dc_.select_brush(platform::solid_brush(bevel_grey));
-    const platform::Point top_face[4] = {{left, top}, {left + b, top - b}, {right + b - 1, top - b}, {right - 1, top}};
-    dc_.polygon(top_face, 4);
-    const platform::Point side_face[4] = {
-        {right - 1, bottom - 1}, {right + b - 1, bottom - b - 1}, {right + b - 1, top - b}, {right - 1, top}};
-    dc_.polygon(side_face, 4);
-  }
+  draw_bevel(dc_, platform::Rect{left, top, right, bottom}, box_bevel);
   const bool diagram_inside = box_hand_ || box_auction_;
   if (book_open && slot_picture(chapter_picture_slot).valid() && (!diagram_inside || no_lines_flag)) {
     dc_.fill_rect(platform::Rect{left, top + (first_stop_banner_ ? 2 : 0), right, bottom}, highlight_);
@@ -534,36 +560,16 @@ void PagePainter::close_box() {
   if (box_state_ != 1) return;
   // End of the measuring pass: put the state back, draw the box, then lay the
   // content out again, drawn.
+  restore_layout(box_saved_);
   x_ = box_saved_.x;
-  y_ = box_saved_.y;
-  text_colour_ = box_saved_.text_colour;
-  font_ = box_saved_.font;
-  line_height_ = box_saved_.line_height;
-  left_margin_ = box_saved_.left_margin;
-  right_margin_ = box_saved_.right_margin;
-  pending_diagram_bottom_ = box_saved_.pending_diagram_bottom;
-  hotspot_open_ = box_saved_.hotspot_open;
-  const Colour highlight_at_end = highlight_;
+  reader_.set_in_box(true);
   draw_box();
-  highlight_ = highlight_at_end;
-  centring_ = box_saved_.centring;
   centre_state_ = 0;
-  reader_ = box_saved_.reader;
   box_state_ = 2;
 }
 
 void PagePainter::start_centred_line() {
-  centre_saved_.reader = reader_;
-  centre_saved_.x = x_;
-  centre_saved_.y = y_;
-  centre_saved_.text_colour = text_colour_;
-  centre_saved_.font = font_;
-  centre_saved_.line_height = line_height_;
-  centre_saved_.left_margin = left_margin_;
-  centre_saved_.right_margin = right_margin_;
-  centre_saved_.pending_diagram_bottom = pending_diagram_bottom_;
-  centre_saved_.hotspot_open = hotspot_open_;
-  centre_saved_.centring = centring_;
+  centre_saved_ = save_layout();
   centre_rightmost_ = x_;
   centre_words_ = 0;
   centre_state_ = 1;
@@ -571,16 +577,7 @@ void PagePainter::start_centred_line() {
 
 void PagePainter::end_centre_measuring() {
   if (centre_state_ != 1) return;
-  reader_ = centre_saved_.reader;
-  y_ = centre_saved_.y;
-  text_colour_ = centre_saved_.text_colour;
-  font_ = centre_saved_.font;
-  line_height_ = centre_saved_.line_height;
-  left_margin_ = centre_saved_.left_margin;
-  right_margin_ = centre_saved_.right_margin;
-  pending_diagram_bottom_ = centre_saved_.pending_diagram_bottom;
-  hotspot_open_ = centre_saved_.hotspot_open;
-  centring_ = centre_saved_.centring;
+  restore_layout(centre_saved_);
   // A line with nothing measured on it (centring switched off at its start)
   // is not moved.
   const int offset = centre_words_ > 0 ? std::max(0, (right_margin_ - centre_rightmost_) / 2) : 0;
@@ -695,19 +692,7 @@ void draw_title_box(platform::Canvas& dc, int page_left, int page_top, int page_
   const int shift = unit / 10 + 1;
   platform::Rect box{page_left, page_top + unit, page_right, page_top + static_cast<int>(3.4 * unit)};
   auto fill_box = [&](const platform::Rect& r) {
-    if (box_bevel > 0) {
-      const int b = box_bevel;
-      dc.select_pen(platform::null_pen());
-      dc.select_brush(platform::solid_brush(bevel_grey));
-      const platform::Point top_face[4] = {
-          {r.left, r.top}, {r.left + b, r.top - b}, {r.right + b - 1, r.top - b}, {r.right - 1, r.top}};
-      dc.polygon(top_face, 4);
-      const platform::Point side_face[4] = {{r.right - 1, r.bottom - 1},
-                                            {r.right + b - 1, r.bottom - b - 1},
-                                            {r.right + b - 1, r.top - b},
-                                            {r.right - 1, r.top}};
-      dc.polygon(side_face, 4);
-    }
+    draw_bevel(dc, r, box_bevel);
     dc.select_pen(platform::solid_pen(1, black));
     dc.select_brush(platform::solid_brush(from_script_rgb(box_brush)));
     dc.rectangle(r);
