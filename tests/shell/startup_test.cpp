@@ -15,12 +15,14 @@
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "platform/controls.h"
+#include "platform/files.h"
 #include "shell/command_ids.h"
 #include "shell/command_state.h"
 #include "shell/options.h"
 #include "shell/settings_files.h"
 #include "shell/startup.h"
 #include "shell_test_support.h"
+#include "support/test_support.h"
 #include "table/contents.h"
 #include "table/play_window.h"
 #include "table/toolbar.h"
@@ -85,6 +87,17 @@ TEST_F(Startup, WithoutRecordShowsTheDefaultBooksContents) {
   EXPECT_EQ(program_mode, 5);
   EXPECT_EQ(play_window_shown, 1);
   EXPECT_STREQ(user_code, "OSK");
+}
+
+TEST_F(Startup, TheShippedDefaultBookOpensOnItsContents) {
+  platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
+  ASSERT_EQ(init_instance(1), 1);
+  EXPECT_EQ(book_open, 1);
+  EXPECT_EQ(program_mode, 5);
+  EXPECT_GT(chapter_count, 0);
+  EXPECT_EQ(selection_screen, 1);
+  ASSERT_NE(play_window, nullptr);
+  EXPECT_TRUE(platform::is_window_visible(play_window));
 }
 
 TEST_F(Startup, RecordWrittenOnTheContentsRestoresTheContents) {
@@ -211,6 +224,7 @@ TEST_F(Startup, WinMainRunsHeadlessToTheContents) {
   EXPECT_EQ(WinMain(1, 0, "", 1), 0);
   expect_contents();
   EXPECT_TRUE(platform::test::shown_message_boxes().empty());
+  platform::test::save_window_png(play_window, test_support::output_folder() / "shell_startup_contents.png");
 }
 
 TEST_F(Startup, LogNamesTheSystemAndEndsTheSession) {
