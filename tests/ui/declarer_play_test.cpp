@@ -281,3 +281,61 @@ TEST_F(DeclarerPlay, EscapeMidDealGivesIncomplete) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeclarerPlay, KeysKeepToTheLedSuit) {
+  open_deal();
+  int seat = seat_to_act;
+  int led = led_suit[1];
+  ASSERT_EQ(seat, seat_north);
+  ASSERT_GT(suit_length[seat][led], 0);
+  // Up and Down move through dummy's column; Left and Right (the other
+  // columns) are closed while the seat must follow.
+  const unsigned keys[] = {platform::key_up,   platform::key_left, platform::key_right, platform::key_down,
+                           platform::key_down, platform::key_left, platform::key_up,    platform::key_up,
+                           platform::key_up,   platform::key_right};
+  for (unsigned k : keys) {
+    platform::test::key(play_window, k);
+    EXPECT_EQ(selected_suit, led);
+    ASSERT_TRUE(valid_rank(selected_rank));
+    EXPECT_EQ(card_owner[selected_suit][selected_rank], seat);
+  }
+  platform::test::key(play_window, platform::key_home);
+  EXPECT_EQ(selected_rank, 7);  // dummy's clubs are 7 6 2
+  platform::test::key(play_window, platform::key_end);
+  EXPECT_EQ(selected_rank, 2);
+  EXPECT_EQ(trick_position, 2) << "no key above played a card";
+}
+
+TEST_F(DeclarerPlay, HoveringAQuittedTrickRevealsItsCards) {
+  open_deal();
+  while (current_trick == 1) {
+    if (trick_pause_count > 0) {
+      platform::test::key(play_window, platform::key_space);
+    } else {
+      click_a_card();
+    }
+  }
+  const platform::Rect& slot = quitted_trick_rects[1];
+  ASSERT_FALSE(slot.empty());
+  struct Case {
+    int animate;
+    int first_count;
+  };
+  for (Case c : {Case{1, 1}, Case{0, 4}}) {
+    animate_cards = c.animate;
+    platform::test::mouse_move(play_window, 400, 300);
+    ASSERT_EQ(hovered_trick, -1);
+    platform::test::mouse_move(play_window, slot.left + 2, slot.top + 10);
+    EXPECT_EQ(hovered_trick, 0);
+    EXPECT_EQ(trick_reveal_count, c.first_count);
+    EXPECT_EQ(platform::timer_running(play_window, trick_reveal_timer), c.animate == 1);
+    for (int tick = 0; tick < 5; ++tick) platform::test::advance_clock(500);
+    EXPECT_EQ(trick_reveal_count, 4);
+    EXPECT_FALSE(platform::timer_running(play_window, trick_reveal_timer));
+  }
+  animate_cards = 1;
+}
+
+}  // namespace
