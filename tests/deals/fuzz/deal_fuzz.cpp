@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../deal_bytes.h"
 #include "deals/byte_offset.h"
 #include "deals/content_stream.h"
 #include "deals/deal_file.h"
@@ -25,6 +26,10 @@
 namespace {
 
 int failures = 0;
+long deals_loaded = 0;
+// Where the seed deal's lesson text starts: half the changes land from there
+// on, so that the page builder and the auction see damaged input often.
+std::size_t deal_text_start = 0;
 
 void check(bool ok, const char* what) {
   if (!ok) {
@@ -56,6 +61,7 @@ void run_deal(const std::vector<unsigned char>& bytes) {
   open_content_bytes(bytes.data(), bytes.size());
   const int first = content_stream.next_byte();
   if (first >= 0 && read_deal_file(first)) {
+    ++deals_loaded;
     check(play_tree_root != nullptr, "a deal has a root");
     check_tree(play_tree_root, nullptr);
     check(defender_rules_last >= -1 && defender_rules_last <= 29, "rule count");
@@ -111,53 +117,11 @@ void run_hand_types(const std::vector<unsigned char>& bytes) {
   decide_deal_mode();
 }
 
-// A deal exercising every part of the format: a branching tree with a Free
-// node, rules of every kind, and a lesson text with every page command.
+// A deal exercising every part of the format: the tests' sample deal (a
+// branching tree with a Free node and pitch lists), rules of every kind, and
+// a lesson text with every page command.
 std::vector<unsigned char> seed_deal() {
-  const char* hands[5] = {"", "AJ987.K54.A52.A3", "65.QJT9.QJT9.KQJ", "KQT2.A32.K43.762", "43.876.876.T9854"};
-  std::memset(card_owner, 0, sizeof card_owner);
-  for (int seat = 1; seat <= 4; ++seat) {
-    int suit = 1;
-    for (const char* p = hands[seat]; *p; ++p) {
-      if (*p == '.') {
-        ++suit;
-        continue;
-      }
-      card_owner[suit][static_cast<int>(std::strchr("23456789TJQKA", *p) - "23456789TJQKA") + 2] = seat;
-    }
-  }
-  tricks_needed = 10;
-  trump = 1;
-  std::strcpy(deal_book_code, "TST");
-  auto node = [](PlayNode* parent, int slot, int seat, int code, int type) {
-    PlayNode* n = new PlayNode{};
-    n->rank = code_rank(code);
-    n->suit = code_suit(code);
-    n->seat = seat;
-    n->child_index = slot;
-    n->depth = parent ? parent->depth + 1 : 1;
-    n->node_type = type;
-    n->last_child = -1;
-    int k = 0;
-    for (int suit = 1; suit <= 4; ++suit)
-      for (int rank = 2; rank <= 14; ++rank)
-        if (card_owner[suit][rank] == 2) n->west_hand[k++] = card_code(suit, rank);
-    n->parent = parent;
-    if (parent) {
-      parent->children[slot] = n;
-      parent->last_child = slot > parent->last_child ? slot : parent->last_child;
-    }
-    return n;
-  };
-  PlayNode* root = node(nullptr, 0, 2, 93, node_bound);
-  PlayNode* north = node(root, 0, 3, 82, node_bound);
-  PlayNode* east = node(north, 0, 4, 84, node_bound);
-  node(node(east, 0, 1, 94, node_bound), 0, 1, 34, node_dead);
-  PlayNode* free_node = node(node(east, 1, 1, 83, node_bound), 0, 2, 92, node_free);
-  free_node->pitch_west[1] = 69;
-  free_node->pitch_west[2] = 149;
-  free_node->pitch_east[1] = 85;
-  play_tree_root = root;
+  deal_test::set_up_sample_deal();
   const std::vector<std::vector<int>> conditions = {
       {0, 204, 7},
       {2, 206, 3, 2, 1, 2, 202, 2, 3, 12, 201, 9, 5},
@@ -175,18 +139,14 @@ std::vector<unsigned char> seed_deal() {
     }
   }
   defender_rules_last = 2;
-  auction_grid[1][4] = {1, 1};
-  auction_grid[2][1] = {0, 2};
-  auction_grid[2][2] = {4, 1};
-  auction_grid[2][3] = {0, 1};
-  auction_grid[2][4] = {0, 1};
-  auction_grid[3][1] = {0, 1};
+  auction_grid[2][1] = {0, 2};  // West doubles 1S
   std::vector<int> text = {'W', 'i', 'n', ' ', 18, 94, 34, 18, 'a', 16, 'b', ' ', ' ', 20, 65, 62, 1, 'c',
                            ' ', 3, 'K', ')', 19, 34, 19, 1, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74,
                            1, 18, 22, 18, 13, 22, 23, 24, 127, 200, 200, 200, 200, 42, 43, 44, 45, 46, 47, 48, 49,
                            62, 63, 64, 65, 66, 67, 68, 69, 82, 83, 84, 85, 86, 87, 88, 89, 'x', 13, '.', ','};
   std::vector<unsigned char> bytes;
   write_deal_file_with_text(bytes, text);
+  deal_text_start = bytes.size() - 41 - text.size();
   free_whole_tree(play_tree_root);
   play_tree_root = nullptr;
   return bytes;
@@ -217,21 +177,26 @@ std::vector<unsigned char> seed_hand_types() {
   return {text.begin(), text.end()};
 }
 
-std::vector<unsigned char> mutate(std::vector<unsigned char> bytes, std::mt19937& random) {
+std::vector<unsigned char> mutate(std::vector<unsigned char> bytes, std::mt19937& random, std::size_t focus) {
   const int changes = 1 + static_cast<int>(random() % 8);
+  const bool tail = focus > 0 && random() % 2 == 0;
+  auto at = [&]() -> std::size_t {
+    if (tail && bytes.size() > focus) return focus + random() % (bytes.size() - focus);
+    return random() % bytes.size();
+  };
   for (int i = 0; i < changes; ++i) {
     const unsigned kind = random() % 4;
     if (bytes.empty() || kind == 0) {
-      bytes.insert(bytes.begin() + static_cast<long>(bytes.empty() ? 0 : random() % bytes.size()),
+      bytes.insert(bytes.begin() + static_cast<long>(bytes.empty() ? 0 : at()),
                    static_cast<unsigned char>(random()));
     } else if (kind == 1) {
-      bytes.erase(bytes.begin() + static_cast<long>(random() % bytes.size()));
+      bytes.erase(bytes.begin() + static_cast<long>(at()));
     } else if (kind == 2) {
-      bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
+      bytes[at()] = static_cast<unsigned char>(random());
     } else {
       // A logical value near the edges of the format's ranges.
       static const int edges[] = {-1, 0, 1, 5, 6, 7, 13, 14, 15, 29, 30, 36, 38, 61, 100, 192, 200, 206, 222};
-      bytes[random() % bytes.size()] = static_cast<unsigned char>(edges[random() % 19] + format_byte_offset);
+      bytes[at()] = static_cast<unsigned char>(edges[random() % 19] + format_byte_offset);
     }
   }
   return bytes;
@@ -269,8 +234,10 @@ int main(int argc, char** argv) {
   for (const Input& input : inputs) {
     for (std::size_t n = 0; n <= input.bytes.size(); ++n)
       input.run(std::vector<unsigned char>(input.bytes.begin(), input.bytes.begin() + static_cast<long>(n)));
-    for (long i = 0; i < rounds; ++i) input.run(mutate(input.bytes, random));
+    const std::size_t focus = input.run == run_deal ? deal_text_start : 0;
+    for (long i = 0; i < rounds; ++i) input.run(mutate(input.bytes, random, focus));
     std::printf("%s: %zu prefixes and %ld changed copies\n", input.name, input.bytes.size() + 1, rounds);
   }
+  std::printf("deal files that loaded: %ld\n", deals_loaded);
   return failures ? 1 : 0;
 }
