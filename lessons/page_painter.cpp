@@ -720,7 +720,7 @@ void draw_title_box(platform::Canvas& dc, int page_left, int page_top, int page_
     box.bottom += unit;
     fill_box(box);
     raised(std::string_view(title, length), box,
-           platform::text_center | platform::text_word_break | platform::text_vcenter, false);
+           platform::text_center | platform::text_word_break, false);
     return;
   }
   // Too wide for one line: cut at the first space from the middle on.

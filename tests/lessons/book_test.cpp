@@ -17,6 +17,7 @@
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "shell/settings_files.h"
+#include "shell/startup.h"
 #include "support/test_support.h"
 #include "table/contents.h"
 
@@ -177,6 +178,22 @@ TEST_F(Book, OpenChapterByIndex) {
   EXPECT_EQ(current_page, -1);
 }
 
+TEST_F(Book, AlternativeFirstFileAtTheFirstContents) {
+  run_bk("Test Book,TST/CH2.LIN,First chapter,CH1.LIN");
+  startup_contents = 1;
+  show_contents();
+  EXPECT_STREQ(current_path, "hands\\TST\\CH2.LIN");
+  EXPECT_EQ(program_mode, 2);
+  EXPECT_EQ(contents_pass, 1);
+  EXPECT_EQ(current_chapter, -1);
+  EXPECT_EQ(startup_contents, 0);
+  // Later contents show the list itself.
+  show_contents();
+  EXPECT_EQ(selection_screen, 1);
+  EXPECT_EQ(current_page, -1);
+  contents_pass = 0;
+}
+
 TEST_F(Book, ResumeRecordWrittenByCloseBook) {
   run_bk("Test Book,TST,First chapter,CH1.LIN,Second chapter,CH2.LIN");
   struct Case {
@@ -212,6 +229,39 @@ TEST_F(Book, ResumeRecordWrittenByCloseBook) {
     EXPECT_EQ(book_open, 0);
   }
   selection_screen = 0;
+}
+
+TEST_F(Book, ResumeRecordIsReadBackAtStartUp) {
+  // First run: no record, the default book opens on its contents.
+  std::string stale;
+  take_resume_file(stale);
+  resume_last_file();
+  EXPECT_STREQ(book_code, "TST");
+  ASSERT_EQ(chapter_count, 3);
+  EXPECT_STREQ(chapter_files[2], "ch3.lin");
+  EXPECT_EQ(selection_screen, 1);
+
+  // Open the first chapter, go two stops on, and shut down.
+  current_chapter = 0;
+  open_chapter(1);
+  ASSERT_EQ(program_mode, 2);
+  step_forward();
+  step_forward();
+  const int steps = step_count;
+  const int segment = target_segment;
+  ASSERT_GE(steps, 2);
+  close_book(1);
+
+  // The next start-up puts the student back where the record says.
+  current_chapter = -1;
+  step_count = 0;
+  resume_last_file();
+  EXPECT_EQ(current_chapter, 0);
+  EXPECT_EQ(program_mode, 2);
+  EXPECT_EQ(step_count, steps);
+  EXPECT_EQ(target_segment, segment);
+  EXPECT_EQ(selection_screen, 0);
+  EXPECT_EQ(book_open, 1);
 }
 
 }  // namespace

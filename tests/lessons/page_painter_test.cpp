@@ -256,6 +256,32 @@ TEST_F(PagePainterTest, OlderTextIsGreyExceptInABox) {
   EXPECT_LT(darkest(boxed, Rect{2, 1, split - 2, 20}), 60);
 }
 
+TEST_F(PagePainterTest, TitleBoxInTheChapterColour) {
+  box_brush = 0x3366CC;
+  const Colour fill = platform::rgb(0x33, 0x66, 0xCC);
+  auto filled = [&](const Canvas& dc, int y) {
+    int n = 0;
+    for (int x = 1; x < page_width - 1; ++x) n += dc.pixel(x, y) == fill;
+    return n;
+  };
+  tu_flag = 1;
+  std::snprintf(page_title, sizeof page_title, "Counting your points");
+  // One line: from page top + 2U to page top + 3.4U + U, centred.
+  Canvas dc = paint("", "title_box");
+  EXPECT_GT(filled(dc, 42), 100);
+  EXPECT_EQ(filled(dc, 38), 0);
+  EXPECT_EQ(filled(dc, 90), 0);
+  EXPECT_EQ(dc.pixel(20, 42) == fill, false);  // centred, not from the page edge
+  // Too wide for one line: cut at a space after its middle, the box 2U higher.
+  std::snprintf(page_title, sizeof page_title,
+                "Responding to the opening bid of one notrump with a balanced hand and the values for game");
+  Canvas two = paint("", "title_box_two_lines");
+  EXPECT_GT(filled(two, 120), 100);
+  tu_flag = 0;
+  EXPECT_EQ(filled(paint("", "title_off"), 42), 0);
+  page_title[0] = 0;
+}
+
 TEST_F(PagePainterTest, EveryGroupOnOnePageAndTheTextUnchanged) {
   colour_red[2] = 255;
   colour_green[2] = 240;
