@@ -148,9 +148,9 @@ std::string corner_rank_text(int rank) {
   return std::string(1, letter);
 }
 
-void draw_big_face(platform::Canvas& dc, int x, int y, int height, int src_x, int src_y, int variant) {
+void draw_big_face(platform::Canvas& dc, int x, int y, int width, int height, int src_x, int src_y, int variant) {
   const int bw = card_width, bh = card_height;
-  const platform::Rect visible{x, y, x + bw, y + height};
+  const platform::Rect visible{x, y, x + std::min(width, bw), y + height};
   dc.set_clip(visible);
   platform::Colour face = variant == deck_highlighted ? platform::rgb(255, 255, 0)
                           : variant == deck_dimmed    ? platform::rgb(192, 192, 192)
@@ -162,7 +162,8 @@ void draw_big_face(platform::Canvas& dc, int x, int y, int height, int src_x, in
   int m = src_x > 840 ? 15 : (src_x > 650 ? 12 : 14);
   int mid_w = deck_sheet::cell_width - 2 * m;
   const platform::Bitmap& middle = deck_bitmaps[0][variant];
-  dc.copy_bitmap(x + (bw - mid_w) / 2, y + (bh - 86) / 2, mid_w, 86, middle, src_x + m, src_y + 5);
+  if (visible.right > x + (bw - mid_w) / 2 && visible.bottom > y + (bh - 86) / 2)
+    dc.copy_bitmap(x + (bw - mid_w) / 2, y + (bh - 86) / 2, mid_w, 86, middle, src_x + m, src_y + 5);
   // The corner indices, upright at the top left and turned at the bottom right.
   int rank = src_x / deck_sheet::cell_width + 2;
   if (rank > 14) rank = 14;
@@ -184,6 +185,11 @@ void draw_big_face(platform::Canvas& dc, int x, int y, int height, int src_x, in
   dc.select_font(big_card_suit_font);
   dc.text_out(x + 3, y + 2 + 14 + 8, glyph);
   // Turned half a turn: the text reaches up and to the left from its point.
+  // A card covered by the next shows nothing of this corner.
+  if (visible.right < x + bw - 24 || visible.bottom < y + bh - 54) {
+    dc.clear_clip();
+    return;
+  }
   dc.select_font(big_card_rank_turned_font);
   if (text.size() == 2) {
     dc.text_out(x + bw - 2, y + bh - 2, text.substr(0, 1));
@@ -208,7 +214,8 @@ void draw_card(platform::Canvas& dc, const platform::Bitmap& picture, const plat
   }
   // Big cards: width and height are in big-card pixels; the source is the
   // 71 x 96 cell (96 x 71 lying sideways), of which the visible part is taken.
-  bool sideways = width > height && width == card_height;
+  // A width below the card's is the strip left visible by the next card.
+  bool sideways = width == card_height && height <= card_width;
   int full_w = sideways ? card_height : card_width;
   int full_h = sideways ? card_width : card_height;
   int cell_w = sideways ? deck_sheet::cell_height : deck_sheet::cell_width;
@@ -218,30 +225,36 @@ void draw_card(platform::Canvas& dc, const platform::Bitmap& picture, const plat
   if (src_h < 1) src_h = 1;
   platform::Rect dest{x, y, x + full_w, y + shown_h};
   platform::Rect source{src_x, src_y, src_x + cell_w, src_y + src_h};
-  dc.stretch_bitmap(dest, mask, source, platform::RasterOp::and_op);
   if (sideways || src_y >= 351) {
+    dc.set_clip({x, y, x + std::min(width, full_w), y + shown_h});
+    dc.stretch_bitmap(dest, mask, source, platform::RasterOp::and_op);
     dc.stretch_bitmap(dest, picture, source, platform::RasterOp::or_op);
+    dc.clear_clip();
     return;
   }
-  draw_big_face(dc, x, y, shown_h, src_x, src_y, variant_of(picture));
+  // A face is rebuilt: its rounded face covers all that the stretched mask
+  // would clear, so the mask is not needed.
+  draw_big_face(dc, x, y, width, shown_h, src_x, src_y, variant_of(picture));
 }
 
 void draw_card_face(platform::Canvas& dc, int suit, int rank, int variant, int x, int y, int height,
-                    int may_enlarge) {
+                    int may_enlarge, int width) {
   int deck = deck_style == 0 ? 0 : 1;
   if (variant < 0 || variant > 2) variant = deck_normal;
   bool big = big_cards_active && may_enlarge;
   int w = big ? card_width : deck_sheet::cell_width;
+  if (width > 0 && width < w) w = width;
   int full_h = big ? card_height : deck_sheet::cell_height;
   draw_card(dc, deck_bitmaps[deck][variant], deck_masks[deck][variant], x, y, w, std::min(height, full_h),
             card_sprite_x(suit, rank), card_sprite_y(suit), may_enlarge);
 }
 
-void draw_card_back(platform::Canvas& dc, int x, int y, int sideways, int height, int may_enlarge) {
+void draw_card_back(platform::Canvas& dc, int x, int y, int sideways, int height, int may_enlarge, int width) {
   bool big = big_cards_active && may_enlarge;
   int w = big ? card_width : deck_sheet::cell_width;
   int h = big ? card_height : deck_sheet::cell_height;
   if (sideways) std::swap(w, h);
+  if (width > 0 && width < w && !sideways) w = width;
   draw_card(dc, deck_bitmaps[0][deck_normal], deck_masks[0][deck_normal], x, y, w, std::min(height, h),
             sideways ? deck_sheet::sideways_back_x : deck_sheet::back_x, deck_sheet::back_y, may_enlarge);
 }

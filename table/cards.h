@@ -37,10 +37,12 @@ int card_sprite_y(int suit);
 // may_enlarge and big cards active, the card is drawn at the big size.
 void draw_card(platform::Canvas& dc, const platform::Bitmap& picture, const platform::Bitmap& mask,
                int x, int y, int width, int height, int src_x, int src_y, int may_enlarge);
-// Convenience: a card face of the chosen deck and variant, or a back.
+// Convenience: a card face of the chosen deck and variant, or a back, drawn
+// down to `height`; `width` (0 for the whole card) limits it to the strip
+// left visible by the card laid over it.
 void draw_card_face(platform::Canvas& dc, int suit, int rank, int variant, int x, int y, int height,
-                    int may_enlarge);
-void draw_card_back(platform::Canvas& dc, int x, int y, int sideways, int height, int may_enlarge);
+                    int may_enlarge, int width = 0);
+void draw_card_back(platform::Canvas& dc, int x, int y, int sideways, int height, int may_enlarge, int width = 0);
 // A mask (white where the key colour is) and the key pixels turned black.
 platform::Bitmap make_mask(platform::Bitmap& picture, platform::Colour key);
 platform::Bitmap make_mask_and_clear(platform::Bitmap& picture, platform::Colour key);

@@ -418,7 +418,8 @@ void draw_dummy_columns(Canvas& dc) {
       if (suit == selected_suit && rank == selected_rank && card_owner[suit][rank] == dummy && selection_shifts())
         cx -= 10;
       if (!(in_trick && !gathering) && !flying(suit, rank)) {
-        draw_card_face(dc, suit, rank, card_variant(suit, rank), cx, y, card_height, 1);
+        bool covered = !last && !(suit == selected_suit && ranks[i + 1] == selected_rank);
+        draw_card_face(dc, suit, rank, card_variant(suit, rank), cx, y, covered ? step : card_height, 1);
         if (card_digits[dummy][suit] > 0)
           dc.fill_rect({cx + card_width * 2 / 3, y, cx + card_width, y + (last ? card_height : step)},
                        script_colour_of(card_digits[dummy][suit]));
@@ -524,7 +525,13 @@ void draw_picture_hand(Canvas& dc, int position, int seat) {
       int cy = raised ? y - 10 : y;
       int next = i + 1 < count ? x + step : x + card_width;
       if (c.draw) {
-        draw_card_face(dc, c.suit, c.rank, card_variant(c.suit, c.rank), x, cy, card_covered_height + 6 + (raised ? 5 : 0), 1);
+        // Only the strip that the next card leaves visible is drawn (the
+        // raised card shows its top edge above the next one: drawn whole).
+        bool next_raised = i + 1 < count && raise_ok && slots[i + 1].suit == selected_suit &&
+                           slots[i + 1].rank == selected_rank;
+        int strip = (i + 1 < count && !raised && !next_raised) ? step : 0;
+        draw_card_face(dc, c.suit, c.rank, card_variant(c.suit, c.rank), x, cy,
+                       card_covered_height + 6 + (raised ? 5 : 0), 1, strip);
         if (card_digits[seat][c.suit] > 0)
           dc.fill_rect({x, cy + card_height * 3 / 5, next, cy + card_covered_height + 6}, script_colour_of(card_digits[seat][c.suit]));
         card_rects[c.suit][c.rank] = {x, cy, next, cy + card_covered_height + (raised ? 10 : 0)};
@@ -541,7 +548,8 @@ void draw_picture_hand(Canvas& dc, int position, int seat) {
       trick_position >= 2 && trick_table[current_trick][std::min(trick_position - 1, 4)].player == seat)
     gap = held / 2;
   for (int i = 0; i < held; ++i) {
-    if (i != gap) draw_card_back(dc, x, y, 0, card_covered_height + 6, 1);
+    bool covered = i + 1 < held && i + 1 != gap;
+    if (i != gap) draw_card_back(dc, x, y, 0, card_covered_height + 6, 1, covered ? step : 0);
     x += step;
   }
 }
