@@ -14,7 +14,7 @@ unsigned char sorted_hands[5][5][16];
 int search_to_target;
 int search_result;
 long search_node_count;
-long search_node_budget = 200000;
+long search_node_budget = 1000000;
 
 namespace {
 

@@ -1,1 +1,179 @@
-int main() { return 0; }
+// Speed of the trick search beside the double-dummy solver of libdds, on
+// seeded random deals: counting mode on 5-card endings, and quick mode at
+// every defender decision of tricks 1 to 4 (cards played at random). Before
+// the Google Benchmark runs, the per-decision worst case and median over 200
+// deals are printed, ours beside the solver's.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "deals/declarer_play.h"
+#include "search_oracle.h"
+
+namespace {
+
+// Everything the search reads, saved per position.
+struct Position {
+  int owners[5][15];
+  int lengths[5][5];
+  TrickPlay records[15][6];
+  int led[15], leaders[15];
+  int trump_strain, needed, ns, trick, position, seat;
+  int mode;
+};
+
+Position save(int mode) {
+  Position p{};
+  std::memcpy(p.owners, card_owner, sizeof p.owners);
+  std::memcpy(p.lengths, suit_length, sizeof p.lengths);
+  std::memcpy(p.records, trick_table, sizeof p.records);
+  std::memcpy(p.led, led_suit, sizeof p.led);
+  std::memcpy(p.leaders, trick_leader, sizeof p.leaders);
+  p.trump_strain = trump;
+  p.needed = tricks_needed;
+  p.ns = ns_tricks;
+  p.trick = current_trick;
+  p.position = trick_position;
+  p.seat = seat_to_play;
+  p.mode = mode;
+  return p;
+}
+
+void restore(const Position& p) {
+  std::memcpy(card_owner, p.owners, sizeof p.owners);
+  std::memcpy(suit_length, p.lengths, sizeof p.lengths);
+  std::memcpy(trick_table, p.records, sizeof p.records);
+  std::memcpy(led_suit, p.led, sizeof p.led);
+  std::memcpy(trick_leader, p.leaders, sizeof p.leaders);
+  trump = p.trump_strain;
+  tricks_needed = p.needed;
+  ns_tricks = p.ns;
+  current_trick = p.trick;
+  trick_position = p.position;
+  seat_to_play = p.seat;
+}
+
+int run_ours(const Position& p) {
+  restore(p);
+  search_to_target = p.mode;
+  build_sorted_hands();
+  int prev_t = p.position == 1 ? p.trick - 1 : p.trick;
+  int prev_p = p.position == 1 ? 4 : p.position - 1;
+  return search_tricks(prev_t, prev_p);
+}
+
+int run_solver(const Position& p) {
+  restore(p);
+  return oracle_ns_future_tricks(current_position());
+}
+
+std::vector<Position> quick_positions;
+std::vector<Position> counting_positions;
+
+void collect(int deals) {
+  std::mt19937 rng(20261218);
+  for (int d = 0; d < deals; ++d) {
+    std::vector<int> deck;
+    for (int s = 1; s <= 4; ++s)
+      for (int r = 2; r <= 14; ++r) deck.push_back(s * 20 + r);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    for (int i = 0; i < 52; ++i) card_owner[deck[i] / 20][deck[i] % 20] = i / 13 + 1;
+    count_suit_lengths(1, 4, 1, 4);
+    for (auto& t : trick_table)
+      for (auto& r : t) r = TrickPlay{};
+    trump = std::uniform_int_distribution<int>(0, 4)(rng);
+    tricks_needed = std::uniform_int_distribution<int>(7, 12)(rng);
+    program_mode = 0;
+    ns_tricks = ew_tricks = 0;
+    current_trick = 1;
+    trick_position = 1;
+    seat_to_play = 2;
+    while (current_trick <= 4) {
+      bool defender = seat_to_play == 2 || seat_to_play == 4;
+      if (defender && !(current_trick == 1 && trick_position == 1)) quick_positions.push_back(save(0));
+      play_random_legal_card(rng);
+    }
+    for (int q = 0; q < 4; ++q) {
+      make_random_ending(rng, 5, q);
+      seat_to_play = current_position().mover;
+      counting_positions.push_back(save(1));
+    }
+  }
+}
+
+double milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void report(const char* what, std::vector<double> ours, std::vector<double> solver, long gave_up) {
+  std::sort(ours.begin(), ours.end());
+  std::sort(solver.begin(), solver.end());
+  std::printf("%-34s %5zu decisions  ours: median %8.4f ms  worst %8.3f ms   solver: median %8.4f ms  worst %8.3f ms",
+              what, ours.size(), ours[ours.size() / 2], ours.back(), solver[solver.size() / 2], solver.back());
+  if (gave_up >= 0) std::printf("   node budget reached %ld times", gave_up);
+  std::printf("\n");
+}
+
+void decision_times(const std::vector<Position>& positions, const char* what) {
+  std::vector<double> ours, solver;
+  long gave_up = 0;
+  for (const Position& p : positions) {
+    auto a = std::chrono::steady_clock::now();
+    run_ours(p);
+    auto b = std::chrono::steady_clock::now();
+    ours.push_back(milliseconds(b - a));
+    if (search_node_budget > 0 && search_node_count > search_node_budget) ++gave_up;
+    auto c = std::chrono::steady_clock::now();
+    run_solver(p);
+    auto d = std::chrono::steady_clock::now();
+    solver.push_back(milliseconds(d - c));
+  }
+  report(what, ours, solver, positions.front().mode == 0 ? gave_up : -1);
+}
+
+void BM_search_quick_tricks_1_to_4(benchmark::State& state) {
+  for (auto _ : state)
+    for (const Position& p : quick_positions) benchmark::DoNotOptimize(run_ours(p));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(quick_positions.size()));
+}
+void BM_solver_tricks_1_to_4(benchmark::State& state) {
+  for (auto _ : state)
+    for (const Position& p : quick_positions) benchmark::DoNotOptimize(run_solver(p));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(quick_positions.size()));
+}
+void BM_search_counting_5_card_endings(benchmark::State& state) {
+  for (auto _ : state)
+    for (const Position& p : counting_positions) benchmark::DoNotOptimize(run_ours(p));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(counting_positions.size()));
+}
+void BM_solver_5_card_endings(benchmark::State& state) {
+  for (auto _ : state)
+    for (const Position& p : counting_positions) benchmark::DoNotOptimize(run_solver(p));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(counting_positions.size()));
+}
+
+BENCHMARK(BM_search_quick_tricks_1_to_4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_solver_tricks_1_to_4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_search_counting_5_card_endings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_solver_5_card_endings)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  collect(200);
+  long budget = search_node_budget;
+  decision_times(counting_positions, "counting, 5-card endings");
+  decision_times(quick_positions, "quick, tricks 1-4 (node budget)");
+  search_node_budget = 0;
+  decision_times(quick_positions, "quick, tricks 1-4 (no budget)");
+  search_node_budget = budget;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -54,6 +54,23 @@ bool north_south(int seat) { return seat == 1 || seat == 3; }
 
 }  // namespace
 
+void play_random_legal_card(std::mt19937& rng) {
+  int seat = seat_to_play;
+  int led = trick_position > 1 ? led_suit[current_trick] : 0;
+  std::vector<int> cards;
+  for (int s = 1; s <= 4; ++s)
+    for (int r = 2; r <= 14; ++r)
+      if (card_owner[s][r] == seat && (!led || s == led || suit_length[seat][led] == 0)) cards.push_back(s * 20 + r);
+  int c = cards[std::uniform_int_distribution<int>(0, static_cast<int>(cards.size()) - 1)(rng)];
+  trick_table[current_trick][trick_position].suit = c / 20;
+  trick_table[current_trick][trick_position].rank = c % 20;
+  play_card();
+}
+
+namespace {
+
+}  // namespace
+
 Ending make_random_ending(std::mt19937& rng, int k, int q, bool need_one_more) {
   for (int s = 1; s <= 4; ++s)
     for (int r = 0; r < 15; ++r) card_owner[s][r] = 0;
@@ -99,41 +116,14 @@ Ending make_random_ending(std::mt19937& rng, int k, int q, bool need_one_more) {
     e.mover = e.leader;
   } else {
     int d = std::uniform_int_distribution<int>(need_one_more ? 6 : std::max(0, 6 - k), 13 - k)(rng);
-    int seat = e.leader;
-    int trump_suit = (trump >= 1 && trump <= 4) ? trump : 0;
-    for (int p = 1; p <= q; ++p) {
-      // A random legal card of the seat.
-      std::vector<int> cards, follow;
-      for (int s = 1; s <= 4; ++s)
-        for (int r = 2; r <= 14; ++r)
-          if (card_owner[s][r] == seat) {
-            cards.push_back(s * 20 + r);
-            if (p > 1 && s == led_suit[t]) follow.push_back(s * 20 + r);
-          }
-      const std::vector<int>& from = follow.empty() ? cards : follow;
-      int c = from[std::uniform_int_distribution<int>(0, static_cast<int>(from.size()) - 1)(rng)];
-      TrickPlay& rec = trick_table[t][p];
-      rec.player = seat;
-      rec.suit = c / 20;
-      rec.rank = c % 20;
-      rec.declarer_tricks = d;
-      if (p == 1) {
-        led_suit[t] = rec.suit;
-        trick_leader[t] = seat;
-        rec.winner_player = seat;
-        rec.winner_suit = rec.suit;
-        rec.winner_rank = rec.rank;
-      } else {
-        const TrickPlay& prev = trick_table[t][p - 1];
-        bool takes = (rec.suit == prev.winner_suit && rec.rank > prev.winner_rank) ||
-                     (trump_suit != 0 && rec.suit == trump_suit && prev.winner_suit != trump_suit);
-        rec.winner_player = takes ? seat : prev.winner_player;
-        rec.winner_suit = takes ? rec.suit : prev.winner_suit;
-        rec.winner_rank = takes ? rec.rank : prev.winner_rank;
-      }
-      card_owner[rec.suit][rec.rank] = -seat;
-      seat = seat >= 4 ? 1 : seat + 1;
-    }
+    // The trick's first cards go through play_card, outside declarer play.
+    program_mode = 0;
+    ns_tricks = d;
+    current_trick = t;
+    trick_position = 1;
+    seat_to_play = e.leader;
+    for (int p = 1; p <= q; ++p) play_random_legal_card(rng);
+    int seat = seat_to_play;
     count_suit_lengths(1, 4, 1, 4);
     e.start_trick = t;
     e.start_position = q;

@@ -32,6 +32,9 @@ int oracle_ns_future_tricks(const Ending& ending);
 // The solver's North-South future tricks after the mover plays (suit, rank).
 int oracle_ns_tricks_after(const Ending& ending, int suit, int rank);
 
+// A random legal card of seat_to_play, played through play_card.
+void play_random_legal_card(std::mt19937& rng);
+
 // The position of the deal in play (the shared deal model) as an ending.
 Ending current_position();
 // The card of the seat to play that gives North-South the most (best) or the
