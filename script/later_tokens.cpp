@@ -4,11 +4,14 @@
 // nothing visible. The auction advance lives in auction_advance.cpp.
 #include "script/later_tokens.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "script/script_engine.h"
 #include "script/text_copy.h"
 #include "script/stepping.h"
+#include "script/text_copy.h"
 
 int user_call_pending = 0;
 int bid_chosen_level = -1;
@@ -27,6 +30,7 @@ char team_names[2][20] = {"Team 1", "Team 2"};
 int carry_overs[2];
 int team_totals[2];
 int match_header_seen = 0;
+int closed_room_pass = 0;
 int players_given = 0;
 int scoring_board_limit = -1;
 char board_result_line[52];
@@ -63,14 +67,69 @@ void char_input(int) {}
 void movie_keys(int) {}
 void start_editor_auction(int) {}
 
+namespace {
+// The next comma-separated field of p (advanced past its comma), at most
+// size - 1 characters kept; false when the argument has ended.
+bool next_field(const char*& p, char* out, std::size_t size) {
+  if (*p == 0) {
+    out[0] = 0;
+    return false;
+  }
+  std::size_t n = 0;
+  while (*p && *p != ',') {
+    if (n + 1 < size) out[n++] = *p;
+    ++p;
+  }
+  out[n] = 0;
+  if (*p == ',') ++p;
+  return true;
+}
+}  // namespace
+
 void parse_vg(const char* argument) {
   reset_match();
-  copy_text(event_title, sizeof event_title, argument);
+  const char* p = argument;
+  char field[50];
+  if (!next_field(p, field, sizeof field)) return;
+  if (field[0] == '!' && closed_room_pass == 0) closed_room_pass = 1;
+  copy_text(event_title, sizeof event_title, field);
+  if (!next_field(p, event_segment, sizeof event_segment)) return;
+  if (!next_field(p, field, sizeof field)) return;
+  const int form = std::toupper(static_cast<unsigned char>(field[0]));
+  scoring_form = form == 'B' ? 1 : 0;
+  pairs_event = form == 'P' ? 1 : 0;
+  char first[12], last[12];
+  if (!next_field(p, first, sizeof first) || !next_field(p, last, sizeof last)) return;
+  if (!next_field(p, team_names[0], sizeof team_names[0]) || !next_field(p, field, sizeof field)) return;
+  carry_overs[0] = std::atoi(field);
+  if (!next_field(p, team_names[1], sizeof team_names[1])) return;
+  // Missing carry-overs count as 0; the board range is kept inside the record.
+  carry_overs[1] = next_field(p, field, sizeof field) ? std::atoi(field) : 0;
+  first_board = std::atoi(first);
+  last_board = std::atoi(last);
+  if (first_board < 1) first_board = 1;
+  if (last_board < first_board) last_board = first_board;
+  if (last_board > first_board + match_board_limit - 1) last_board = first_board + match_board_limit - 1;
   match_header_seen = 1;
+  team_totals[0] = carry_overs[0];
+  team_totals[1] = carry_overs[1];
 }
+
 void parse_pn(const char* argument) {
-  players_given = argument[0] != 0;
-  copy_text(player_names[0][0], sizeof player_names[0][0], argument);
+  if (argument[0] == 0) {
+    players_given = 0;
+    return;
+  }
+  if (!match_header_seen)
+    for (auto& room : player_names)
+      for (auto& name : room) name[0] = 0;
+  const char* p = argument;
+  for (int i = 0; i < 8; ++i) {
+    char name[50];
+    if (!next_field(p, name, sizeof name)) break;
+    copy_text(player_names[i / 4][i % 4 + 1], sizeof player_names[0][0], name);
+  }
+  players_given = 1;
 }
 void parse_rs(const char* argument) { copy_text(match_results_text, sizeof match_results_text, argument); }
 void parse_mp(const char* argument) { copy_text(match_mp_text, sizeof match_mp_text, argument); }

@@ -33,10 +33,11 @@ extern char team_names[2][20];
 extern int carry_overs[2];
 extern int team_totals[2];
 extern int match_header_seen;
+extern int closed_room_pass;     // 1 when the event title begins with "!"
 extern int players_given;
 extern int scoring_board_limit; // -1 none
 extern char board_result_line[52];
-extern char player_names[2][5][50];
+extern char player_names[2][5][50];   // [room][seat 1-4]
 // Per room (0 open, 1 closed) and board index (board - first_board, 0-63).
 extern int board_tricks_needed[2][match_board_limit];  // 6 + level, 0 passed out, -1 none
 extern int board_strains[2][match_board_limit];

@@ -48,7 +48,8 @@ TEST_P(PageText, BytesAsWritten) {
   EXPECT_EQ(commentary_text[commentary_length], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PageText, ::testing::ValuesIn(page_cases));
+INSTANTIATE_TEST_SUITE_P(Table, PageText, ::testing::ValuesIn(page_cases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(PageText, FullBufferIsCutAndStaysTerminated) {
   std::string text;
@@ -123,4 +124,20 @@ TEST(TokenActionsLanguage, SelectedOnlyByTheFirstToken) {
   EXPECT_EQ(language_id, 10);
   load_script_text("sl|English|nt|x|");
   EXPECT_EQ(language_id, 3);
+}
+
+TEST(MatchHeader, FieldsRangeAndMissingCarryOvers) {
+  load_script_text("vg|Club Teams,Final,B,5,200,Lions,3,Tigers|pn|Ann,Bob,Cid,Dee,Eve|");
+  EXPECT_EQ(match_header_seen, 1) << "missing carry-overs count as 0";
+  EXPECT_STREQ(event_segment, "Final");
+  EXPECT_EQ(scoring_form, 1);
+  EXPECT_EQ(first_board, 5);
+  EXPECT_EQ(last_board, 68) << "at most 64 boards";
+  EXPECT_STREQ(team_names[1], "Tigers");
+  EXPECT_EQ(carry_overs[0], 3);
+  EXPECT_EQ(carry_overs[1], 0);
+  EXPECT_STREQ(player_names[0][1], "Ann");
+  EXPECT_STREQ(player_names[1][1], "Eve");
+  load_script_text("vg|Only a title|");
+  EXPECT_EQ(match_header_seen, 0);
 }
