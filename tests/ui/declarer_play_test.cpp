@@ -339,3 +339,34 @@ TEST_F(DeclarerPlay, HoveringAQuittedTrickRevealsItsCards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeclarerPlay, TakingBackFliesTheTrickBackThenTheCard) {
+  open_deal();
+  while (current_trick == 1) {
+    if (trick_pause_count > 0) {
+      platform::test::key(play_window, platform::key_space);
+    } else {
+      click_a_card();
+    }
+  }
+  platform::deliver_pending_messages();
+  std::vector<int> kinds;
+  set_flight_frame_hook([&](int kind, int frame) {
+    if (frame == 1) kinds.push_back(kind);
+  });
+  undo_card();
+  platform::deliver_pending_messages();
+  ASSERT_FALSE(kinds.empty());
+  // Any card of the next trick goes back first; then the finished trick flies
+  // from the quitted row to the middle, and after it a card of it to its hand.
+  std::string order;
+  for (int kind : kinds) order += static_cast<char>('0' + kind);
+  std::size_t trick_back = order.find_first_of("68");
+  ASSERT_NE(trick_back, std::string::npos) << order;
+  EXPECT_NE(order.find('5', trick_back), std::string::npos) << order;
+  EXPECT_EQ(current_trick, 1);
+}
+
+}  // namespace
