@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
+#include "script/later_tokens.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "platform/controls.h"
@@ -74,7 +75,7 @@ class Startup : public testing::Test {
   static void expect_contents() {
     EXPECT_EQ(book_open, 1);
     EXPECT_STREQ(book_code, "STB");
-    EXPECT_EQ(chapter_count, 2);
+    EXPECT_EQ(chapter_count, 3);
     EXPECT_EQ(selection_screen, 1);
     ASSERT_NE(play_window, nullptr);
     EXPECT_TRUE(platform::is_window_visible(play_window));
@@ -206,6 +207,42 @@ TEST_F(Startup, MatchRecordLeadsToTheContentsWithChapterZero) {
   ASSERT_EQ(init_instance(1), 1);
   expect_contents();
   EXPECT_EQ(current_chapter, 0);
+}
+
+std::vector<platform::Message> keys_seen;
+long recording_proc(platform::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+  if (message == platform::msg_key_down || message == platform::msg_char || message == platform::msg_sys_key_down ||
+      message == platform::msg_sys_char)
+    keys_seen.push_back({window, message, wparam, lparam});
+  return platform::default_window_proc(window, message, wparam, lparam);
+}
+
+TEST_F(Startup, LoopTurnsAltHotLetterIntoThePlainKeyAndDropsF1) {
+  ASSERT_EQ(init_instance(1), 1);  // stands at the button of the chapter below
+  current_chapter = 2;
+  open_chapter(1);
+  ASSERT_EQ(continue_button_shown, 1);
+  ASSERT_EQ(continue_letter, 'N');
+
+  platform::WindowClass recorder;
+  recorder.name = "Shell Key Recorder";
+  recorder.procedure = recording_proc;
+  platform::register_window_class(recorder);
+  platform::WindowHandle window = platform::create_window(recorder.name, "", platform::style_popup, 0, 0, 50, 50);
+  platform::set_message_filter(startup_message_filter);
+  keys_seen.clear();
+  platform::test::key(window, 'N', true);
+  platform::test::key(window, platform::key_f1);
+  platform::set_message_filter(nullptr);
+  platform::destroy_window(window);
+
+  ASSERT_FALSE(keys_seen.empty());
+  EXPECT_EQ(keys_seen[0].message, platform::msg_key_down);
+  EXPECT_EQ(keys_seen[0].wparam, static_cast<std::uintptr_t>('N'));
+  for (const platform::Message& m : keys_seen) {
+    EXPECT_NE(m.message, platform::msg_sys_key_down);
+    EXPECT_NE(m.wparam, static_cast<std::uintptr_t>(platform::key_f1));
+  }
 }
 
 TEST_F(Startup, ToolbarSoundButtonFlipsTheOptionOnce) {
