@@ -170,6 +170,10 @@ void create_play_window() {
     unsigned style = platform::style_popup | platform::style_caption | platform::style_system_menu |
                      platform::style_minimize_box | platform::style_clip_children;
     if (large_screen()) style |= platform::style_maximize_box;
+    // A place saved on another screen may lie off this one: keep the caption
+    // where it can be reached.
+    saved_window_rect.left = std::clamp(saved_window_rect.left, 0, std::max(0, platform::screen_width() - 100));
+    saved_window_rect.top = std::clamp(saved_window_rect.top, 0, std::max(0, platform::screen_height() - 50));
     play_window = platform::create_window(play_window_class, "", style, saved_window_rect.left,
                                           saved_window_rect.top, 800, 525 + toolbar_height);
     if (!play_window) return;

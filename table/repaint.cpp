@@ -4,6 +4,7 @@
 #include "table/repaint.h"
 
 #include "deals/declarer_play.h"
+#include "deals/deal_file.h"
 #include "deals/deal_model.h"
 #include "deals/play_messages.h"
 #include "platform/window.h"
@@ -75,8 +76,25 @@ void invalidate_hand_area(int seat) {
 }
 
 void apply_page_layout() {
-  // Page records come only from deal files read as text, which never make a
-  // page current in the running program; there is nothing to apply.
+  // Only reached when a deal file's page becomes current, which the running
+  // program never does; it applies the page's table state all the same.
+  if (current_page < 0 || current_page >= page_record_limit || !page_records[current_page]) return;
+  const PageRecord& page = *page_records[current_page];
+  for (int seat = 1; seat <= 4; ++seat) {
+    switch (page.seat_view[seat]) {
+      case 1: seat_visibility[seat] = 1; break;
+      case 4: seat_visibility[seat] = -99; break;
+      case 2: seat_visibility[seat] = -2; break;
+      default: seat_visibility[seat] = -1; break;
+    }
+    for (int suit = 1; suit <= 4; ++suit) highlighted_suits[seat][suit] = page.suit_marks[seat][suit];
+  }
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank) {
+      highlighted_cards[suit][rank] = page.card_marks[suit][rank];
+      card_owner[suit][rank] = page.owners[suit][rank];
+    }
+  count_suit_lengths(1, 4, 1, 4);
 }
 
 void toggle_played_cards() {

@@ -378,6 +378,35 @@ TEST_F(TableWindow, HeldBackRepaintsOnlyInvalidate) {
 
 // ---------------------------------------------------------------- declarer play start
 
+TEST_F(TableWindow, DeclarerStartWithoutAuctionPlaysAtTheNeededLevel) {
+  program_mode = 1;
+  book_open = 1;
+  contract(0, 1, 1);
+  tricks_needed = 10;
+  contract_level = 0;
+  for (int c = 1; c <= 4; ++c) auction_grid[1][c] = {0, 0};
+  platform::post_message(play_window, start_declarer_play_message);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(no_auction, 1);
+  EXPECT_EQ(contract_level, 4);
+  EXPECT_EQ(seat_visibility[1], -1);
+  EXPECT_EQ(seat_visibility[4], 1);
+  // The program made West's opening lead at once.
+  EXPECT_EQ(trick_table[1][1].player, 2);
+  EXPECT_GE(trick_position, 2);
+  program_mode = 2;
+}
+
+TEST_F(TableWindow, DisplayChangeBringsTheWindowBackOnScreen) {
+  platform::Rect r = platform::window_rect(play_window);
+  platform::move_window(play_window, -300, -40, r.width(), r.height());
+  platform::send_message(play_window, platform::msg_display_change);
+  EXPECT_EQ(saved_window_rect.left, 0);
+  EXPECT_EQ(saved_window_rect.top, 0);
+  EXPECT_EQ(platform::window_rect(play_window).left, 0);
+  EXPECT_EQ(platform::client_rect(play_window).width(), 800);
+}
+
 TEST_F(TableWindow, DeclarerStartIgnoredWithoutADeclarerDeal) {
   program_mode = 2;
   seat_visibility[2] = -1;
