@@ -144,3 +144,50 @@ TEST(Gates, HeldTrickEndsBeforeTheNextCard) {
 }
 
 }  // namespace
+
+namespace {
+
+// A book with its chapters in hands\T\, as the book's chapter opener finds them.
+class BookChapters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = test_support::make_temp_folder("script_chapters");
+    saved_ = platform::program_folder();
+    platform::set_program_folder(folder_);
+    std::filesystem::create_directories(folder_ / "hands" / "T");
+    std::ofstream(folder_ / "hands" / "T" / "ONE.LIN") << "nt|one a|pg||nt|one b|pg||lf|TWO.LIN|";
+    std::ofstream(folder_ / "hands" / "T" / "TWO.LIN") << "nt|two a|pg||nt|two b|pg||";
+    new_book();
+    chapter_count = 0;
+    copy_book_code("T");
+    add_book_chapter("One", "ONE.LIN");
+    add_book_chapter("Two", "TWO.LIN");
+  }
+  void TearDown() override {
+    book_open = 0;
+    chapter_count = 0;
+    current_chapter = -1;
+    platform::set_program_folder(saved_);
+  }
+  static void copy_book_code(const char* code) { std::snprintf(book_code, sizeof book_code, "%s", code); }
+  std::filesystem::path folder_, saved_;
+};
+
+TEST_F(BookChapters, NextAtTheLfOpensTheNextChapterAndBackReturnsToItsLastPage) {
+  current_chapter = 0;
+  open_chapter(1);
+  ASSERT_EQ(page_text(), "one a");
+  step_forward();
+  EXPECT_EQ(page_text(), "one b");
+  update_nav_buttons();
+  EXPECT_EQ(nav_button_enabled[3], 1) << "an LF follows and this is not the last chapter";
+  step_forward();
+  EXPECT_EQ(page_text(), "two a");
+  EXPECT_EQ(current_chapter, 1);
+  quick_play = 1;
+  step_back();
+  EXPECT_EQ(current_chapter, 0);
+  EXPECT_EQ(page_text(), "one b") << "the previous chapter at its last page";
+}
+
+}  // namespace

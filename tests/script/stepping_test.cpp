@@ -277,3 +277,22 @@ TEST(SteppingWithWindow, HeldTricksNeverBlockTheNextCardForwardOrBack) {
   step_back();
   EXPECT_EQ(take_snapshot().tricks[12 + 1], forward[2].tricks[12 + 1]);
 }
+
+namespace {
+
+TEST_F(Fixtures, RunToEndInAMatchShowsTheBoardsLastPage) {
+  open_script_file("script\\match.lin");
+  step_forward();
+  ASSERT_EQ(deal_record_index, 1);
+  run_to_end();
+  EXPECT_EQ(deal_record_index, 1) << "still the open room of board 1";
+  EXPECT_EQ(stop_token, tok_AQ);
+  EXPECT_STREQ(continue_caption, "&Closed room");
+  EXPECT_EQ(nav_button_enabled[3], 0);
+  EXPECT_EQ(nav_button_enabled[4], 0);
+  step_forward();
+  EXPECT_EQ(deal_record_index, 2);
+  EXPECT_EQ(current_room, 1);
+}
+
+}  // namespace
