@@ -136,6 +136,24 @@ TEST_F(Startup, ChapterRecordReopensThatChapterAtItsPageAndStep) {
   EXPECT_TRUE(platform::is_window_visible(play_window));
 }
 
+TEST_F(Startup, ShutdownInAChapterAndStartAgainComesBackThere) {
+  ASSERT_EQ(init_instance(1), 1);
+  current_chapter = 0;
+  open_chapter(1);
+  step_forward();
+  step_forward();
+  const int page = target_segment;
+  const int step = step_count;
+  shutdown_program(nullptr);
+  end_run();
+
+  ASSERT_EQ(init_instance(1), 1);
+  EXPECT_EQ(current_chapter, 0);
+  EXPECT_EQ(selection_screen, 0);
+  EXPECT_EQ(step_count, step);
+  EXPECT_EQ(target_segment, page);
+}
+
 TEST_F(Startup, RecordsThatCannotBePlacedStartOnTheContents) {
   const std::string good = record_bytes("STB.bok", 0, 1, 1);
   const struct {
