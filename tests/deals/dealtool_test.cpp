@@ -110,6 +110,20 @@ TEST(Dealtool, DescriptionErrorsNameTheLine) {
     EXPECT_FALSE(dealtool::parse_description(c.text, lesson, error)) << c.text;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+  // Auctions that do not end in South's contract.
+  const std::pair<const char*, const char*> auctions[] = {
+      {"auction S 1S P 3S P P P\n", "not the contract"},
+      {"auction N 1S P 4S P P P\n", "North, not South"},
+      {"auction S 1S P 1S\n", "not higher"},
+  };
+  for (const auto& [auction, message] : auctions) {
+    std::vector<int> lesson;
+    std::string error;
+    EXPECT_FALSE(dealtool::parse_description(sample_description() + auction, lesson, error)) << auction;
+    EXPECT_NE(error.find(message), std::string::npos) << error;
+    free_whole_tree(play_tree_root);
+    play_tree_root = nullptr;
+  }
   // A card that is not the seat's in a line of play.
   std::string text = sample_description() + "line CK CA\n";
   std::vector<int> lesson;

@@ -535,6 +535,32 @@ bool parse_description(const std::string& source, std::vector<int>& lesson_text,
     error = "no line of play: a declarer-play deal needs at least West's opening lead";
     return false;
   }
+  // The auction, when given, must be one the reader keeps whole and must end
+  // in the contract, declared by South.
+  int last_level = 0, last_rank = 0;
+  for (int row = 1; row <= 5; ++row)
+    for (int column = 1; column <= 4; ++column) {
+      const AuctionCall call = auction_grid[row][column];
+      if (call.level <= 0) continue;
+      const int rank = call.call == 5 || call.call == 0 ? 5 : 5 - call.call;
+      if (call.level * 10 + rank <= last_level * 10 + last_rank) {
+        error = "the auction has a bid that is not higher than the one before it";
+        return false;
+      }
+      last_level = call.level;
+      last_rank = rank;
+    }
+  if (last_level) {
+    const int contract_rank = trump == 0 ? 5 : 5 - trump;
+    if (last_level != tricks_needed - 6 || last_rank != contract_rank) {
+      error = "the auction's last bid is not the contract";
+      return false;
+    }
+    if (find_declarer(1, trump == 0 ? 5 : trump) != 1) {
+      error = "in this auction North, not South, would declare the contract";
+      return false;
+    }
+  }
   return true;
 }
 
