@@ -192,6 +192,12 @@ class PagePainter {
   bool box_hand_ = false, box_auction_ = false;
 
   int hotspot_open_ = 0;  // 0 none, 1 opened, 2 its first word drawn
+
+  // Hand layouts: the last box as a float the text flows beside.
+  platform::Rect last_box_{};
+  int float_side_ = 0;  // 0 none, 1 box on the left (text right of it), 2 box on the right
+  void make_float();
+  int line_right_limit() const;
 };
 
 PagePainter::PagePainter(platform::Canvas& dc, int start_offset)
@@ -303,6 +309,7 @@ void PagePainter::new_line() {
     y_ += line_height_;
   }
   x_ = left_margin_;
+  if (float_side_ == 1 && y_ < last_box_.bottom + 5) x_ = last_box_.right + 5;
   if (box_state_ == 1 && centre_state_ != 1) box_bottom_ = y_ + line_height_;
   if (centre_state_ == 2) centre_state_ = 0;
 }
@@ -311,7 +318,7 @@ void PagePainter::handle_word(const MarkupItem& item) {
   if (item.length > 0) {
     const int width = measure(item.text, item.length);
     bool dropped = false;
-    if (x_ + width > right_margin_) {
+    if (x_ + width > line_right_limit()) {
       const char first = item.text[0];
       if (item.length == 1 && first == ' ') {
         dropped = true;
@@ -532,6 +539,7 @@ void PagePainter::draw_box() {
     right -= 3;
   }
   if (right > dc_.width() - 10) right = dc_.width();
+  last_box_ = platform::Rect{left, top, right, bottom};
   if (box_start_y_ >= page_bottom_ || bottom <= 0) return;
 
   draw_bevel(dc_, platform::Rect{left, top, right, bottom}, box_bevel);
@@ -555,6 +563,7 @@ void PagePainter::close_box() {
   if (box_state_ == 2) {
     box_state_ = 0;
     reader_.set_in_box(false);
+    if (hand_layout_loaded == 1) make_float();
     return;
   }
   if (box_state_ != 1) return;
@@ -566,6 +575,36 @@ void PagePainter::close_box() {
   draw_box();
   centre_state_ = 0;
   box_state_ = 2;
+}
+
+int PagePainter::line_right_limit() const {
+  if (float_side_ == 2 && y_ + line_height_ > last_box_.top && y_ < last_box_.bottom + 5)
+    return std::min(right_margin_, last_box_.left);
+  return right_margin_;
+}
+
+// A finished box of a hand layout: the text goes on beside it or below it.
+void PagePainter::make_float() {
+  const platform::Rect box = last_box_;
+  float_side_ = 0;
+  if (box.right <= box.left) return;
+  y_ = box.top;
+  x_ = left_margin_;
+  const int page_width = page_right_ - page_left_;
+  if (box.left + (box.right - box.left) / 2 > page_left_ + page_width / 2) {
+    if (box.left < page_left_ + page_width / 4) {
+      y_ = box.bottom;  // a wide box: below it
+      return;
+    }
+    float_side_ = 2;
+    return;
+  }
+  if (box.right + 5 > page_left_ + static_cast<int>(0.8 * page_width)) {
+    y_ = box.bottom;
+    return;
+  }
+  float_side_ = 1;
+  x_ = box.right + 5;
 }
 
 void PagePainter::start_centred_line() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "deals/opener.h"
 #include "lessons/hotspots.h"
 #include "lessons/page_painter.h"
 #include "lessons/questions.h"
@@ -280,6 +281,27 @@ TEST_F(PagePainterTest, TitleBoxInTheChapterColour) {
   tu_flag = 0;
   EXPECT_EQ(filled(paint("", "title_off"), 42), 0);
   page_title[0] = 0;
+}
+
+TEST_F(PagePainterTest, HandLayoutBoxesBecomeFloats) {
+  hand_layout_loaded = 1;
+  // A narrow box on the left: the text goes on right of it, from its top.
+  paint("{North}^*Bopens^*N", "float_left");
+  const int box_right = 5 + text_width(text_font, "North") + 3;
+  ASSERT_EQ(hotspot_last, 0);
+  EXPECT_EQ(hotspot_rects[0].left, box_right + 5);
+  EXPECT_EQ(hotspot_rects[0].top, 0);
+  // A wide box: the text goes on below it.
+  std::string words;
+  while (text_width(text_font, words) < 700) words += "spade ";
+  paint("{" + words + "}^*Bnext^*N", "float_below");
+  ASSERT_EQ(hotspot_last, 0);
+  EXPECT_EQ(hotspot_rects[0].left, 5);
+  EXPECT_EQ(hotspot_rects[0].top, 20 + 5);
+  hand_layout_loaded = 0;
+  // Outside hand layouts the text goes on after the box on the same line.
+  paint("{North}^*Bopens^*N", "no_float");
+  EXPECT_EQ(hotspot_rects[0].left, 5 + text_width(text_font, "North"));
 }
 
 TEST_F(PagePainterTest, EveryGroupOnOnePageAndTheTextUnchanged) {
