@@ -881,7 +881,10 @@ void end_paint(WindowHandle window, PaintSession& session) {
   if (!r) return;
   Rect area = session.area;
   r->invalid = Rect{};
-  if (r->widget && !area.empty()) r->widget->update(QRect(area.left, area.top, area.width(), area.height()));
+  const QRect changed(area.left, area.top, area.width(), area.height());
+  if (area.empty()) return;
+  if (r->widget) r->widget->update(changed);
+  else if (r->kind == WindowKind::dialog && r->foreign_widget) r->foreign_widget->update(changed);
 }
 
 Canvas window_canvas(WindowHandle window) {

@@ -9,7 +9,11 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,6 +295,47 @@ struct DialogState {
   int result = answer_cancel;
 };
 
+// The Qt dialog of a modal dialog: shows the picture its procedure paints
+// (under the controls) and passes clicks and keys on as messages.
+class DialogWidget : public QDialog {
+ public:
+  explicit DialogWidget(QWidget* parent) : QDialog(parent) {}
+  WindowRecord* record = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!record || !record->alive || record->picture.isNull()) return QDialog::paintEvent(e);
+    QPainter p(this);
+    p.drawImage(e->rect(), record->picture, e->rect());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (!record || !record->alive) return;
+    const QPoint at = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) queue_input_message(record, msg_left_down, key_flag_left, make_lparam(at.x(), at.y()));
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!record || !record->alive) return;
+    const QPoint at = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) queue_input_message(record, msg_left_up, 0, make_lparam(at.x(), at.y()));
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (record && record->alive && e->key() != Qt::Key_Escape && e->key() != Qt::Key_Return &&
+        e->key() != Qt::Key_Enter)
+      if (unsigned vk = vk_of_qt(e->key())) queue_input_message(record, msg_key_down, vk, make_lparam(1, 0));
+    QDialog::keyPressEvent(e);
+  }
+  // Escape and the frame's close button ask the procedure, as the Cancel button would.
+  void reject() override {
+    if (record && record->alive) {
+      post_message(record, msg_command, make_wparam(answer_cancel, button_clicked), 0);
+    }
+  }
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (record && record->alive) post_message(record, msg_close);
+  }
+};
+
 DialogState* dialog_state(WindowHandle w) {
   WindowRecord* r = record_of(w);
   return r && r->kind == WindowKind::dialog ? static_cast<DialogState*>(r->control.get()) : nullptr;
@@ -550,7 +595,7 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
   st->spec = spec;
   WindowRecord* owner_record = record_of(owner);
   QWidget* owner_widget = owner_record ? static_cast<QWidget*>(owner_record->widget) : nullptr;
-  auto* dialog = new QDialog(owner_widget ? owner_widget->window() : nullptr);
+  auto* dialog = new DialogWidget(owner_widget ? owner_widget->window() : nullptr);
   dialog->setWindowTitle(qstring_of(spec.caption));
   dialog->setFixedSize(std::max(spec.width, 1), std::max(spec.height, 1));
   st->dialog = dialog;
@@ -563,6 +608,12 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
   r->text = spec.caption;
   r->geometry = Rect{0, 0, spec.width, spec.height};
   r->control = st;
+  r->has_background = true;
+  const QColor face = dialog->palette().color(QPalette::Window);
+  r->background = rgb(face.red(), face.green(), face.blue());
+  resize_picture(r, spec.width, spec.height);
+  r->invalid = Rect{0, 0, spec.width, spec.height};
+  dialog->record = r;
 
   QFont font;
   const bool has_font = spec.font.valid();
@@ -575,17 +626,11 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
     item->enabled = c.enabled;
     item->geometry = c.rect;
   }
-  QObject::connect(dialog, &QDialog::rejected, [handle] {
-    DialogState* s = dialog_state(handle);
-    if (s && !s->ended) {
-      s->ended = true;
-      s->result = answer_cancel;
-    }
-  });
 
   send_message(handle, msg_init_dialog, 0, init_value);
   if (!st->ended) {
     if (in_test_mode()) {
+      deliver_pending_messages();  // the first paint, as on showing
       int answer = answer_cancel;
       if (dialog_hook) answer = dialog_hook(handle, spec);
       if (!st->ended) {
@@ -597,6 +642,7 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
     }
   }
   const int result = st->result;
+  dialog->record = nullptr;
   destroy_window(handle);
   dialog->deleteLater();
   return result;

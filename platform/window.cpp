@@ -123,6 +123,8 @@ bool paint_due_windows() {
   return painted;
 }
 
+}  // namespace
+
 unsigned vk_of_qt(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
@@ -149,6 +151,8 @@ unsigned vk_of_qt(int key) {
     default: return 0;
   }
 }
+
+namespace {
 
 unsigned mouse_flags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   unsigned f = 0;

@@ -69,6 +69,8 @@ class HostWidget : public QWidget {
 };
 
 WindowRecord* record_of(WindowHandle window);  // null unless alive
+// The virtual key of a Qt key code (0 for keys the program does not know).
+unsigned vk_of_qt(int key);
 // Queues a message as input (mouse moves in a row are merged).
 void queue_input_message(WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 // Queues a key-down (or system key-down) that gives `character` (-1: none);

@@ -165,6 +165,33 @@ TEST_F(ControlsTest, DialogControlsAreSetReadAndClicked) {
   kill_timer(owner, 5);
 }
 
+// A dialog that paints itself and closes on its own timer, as a splash box does.
+long splash_proc(WindowHandle d, unsigned message, std::uintptr_t wparam, std::intptr_t) {
+  switch (message) {
+    case msg_init_dialog: set_timer(d, 1, 5000); return 1;
+    case msg_paint: {
+      PaintSession s = begin_paint(d);
+      s.canvas.fill_rect(client_rect(d), rgb(0, 255, 255));
+      end_paint(d, s);
+      return 1;
+    }
+    case msg_timer: end_dialog(d, 42); return 1;
+    default: return 0;
+  }
+}
+
+TEST_F(ControlsTest, DialogsPaintAndTimeThemselves) {
+  test::set_dialog_hook([](WindowHandle d, const DialogSpec&) {
+    EXPECT_EQ(test::window_pixel(d, 5, 5), rgb(0, 255, 255));
+    test::advance_clock(5000);  // the timer ends the dialog with 42
+    return answer_cancel;
+  });
+  DialogSpec spec;
+  spec.width = 100;
+  spec.height = 80;
+  EXPECT_EQ(run_dialog(owner, spec, splash_proc), 42);
+}
+
 TEST_F(ControlsTest, DialogWithoutAnswerIsCancelled) {
   EXPECT_EQ(run_dialog(owner, options_spec(), options_proc, 1), answer_cancel);
 }
