@@ -191,3 +191,23 @@ TEST_F(BookChapters, NextAtTheLfOpensTheNextChapterAndBackReturnsToItsLastPage) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BookChapters, RfReturnsFromASideTripToTheChapterPosition) {
+  std::ofstream(folder_ / "hands" / "T" / "ONE.LIN") << "nt|one a|pg||nt|one b|pg||lf|SIDE.LIN|nt|one c|pg||";
+  std::ofstream(folder_ / "hands" / "T" / "SIDE.LIN") << "nt|side|pg||rf||";
+  current_chapter = 0;
+  open_chapter(1);
+  step_forward();
+  step_forward();
+  ASSERT_EQ(page_text(), "side");
+  EXPECT_EQ(replay_step, 2);
+  step_forward();
+  EXPECT_EQ(current_chapter, 0);
+  EXPECT_EQ(step_count, 2);
+  EXPECT_EQ(page_text(), "one b");
+  EXPECT_EQ(replay_step, -1);
+}
+
+}  // namespace

@@ -169,3 +169,30 @@ TEST(PlayTokens, NoSeatToActPlaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayTokens, AutoplayOffTakesBackTheCardsPlayedSinceItWasOn) {
+  load_script_text(bid_4s + "pc|H7|pf|y|pc|H5|pc|HQ|pf|n|");
+  EXPECT_EQ(script_autoplay, 0);
+  EXPECT_EQ(current_trick, 1);
+  EXPECT_EQ(trick_position, 2) << "only East's card, played before PF Y, stays";
+  EXPECT_EQ(card_owner[2][5], 1);
+}
+
+TEST(PlayTokens, RevealAskedBySkIsAppliedAfterTheScan) {
+  load_script_text(std::string(deal_n) + "sk|N|");
+  EXPECT_EQ(revealed_seat, 3);
+  EXPECT_EQ(reveal_request, 3);
+}
+
+TEST(PlayTokens, SelectorZeroRunsNoTokenButClearsTheReplayState) {
+  load_script_text(std::string(deal_n) + "sb|NHello|nt|page|pg||nt|next|pg||");
+  EXPECT_STREQ(seat_texts[3], "Hello");
+  run_movie(0);
+  EXPECT_EQ(page_text(), "page");
+  EXPECT_EQ(seat_texts[3][0], 0);
+  EXPECT_EQ(card_owner[1][14], 1) << "the deal stays";
+}
+
+}  // namespace
