@@ -64,6 +64,9 @@ int frame_allowance() {
          2 * platform::system_metric(platform::metric_border_height);
 }
 
+// 1 while the window is minimised (its place is then not recorded).
+bool minimised = false;
+
 // The large layout is offered only on a screen at least 1024 pixels wide.
 bool large_screen() { return platform::screen_width() >= 1024; }
 
@@ -87,6 +90,7 @@ void start_declarer_play(platform::WindowHandle window) {
 }
 
 void size_step(unsigned size_type) {
+  minimised = size_type == platform::size_minimized;
   // The large layout exists only on a screen at least 1024 wide.
   if (play_window_shown == 1) large_layout = (size_type == platform::size_maximized && large_screen()) ? 1 : 0;
   big_cards_active = large_layout == 1 ? big_cards : 0;
@@ -114,7 +118,7 @@ void display_step(platform::WindowHandle window) {
   platform::Rect r = platform::window_rect(window);
   int left = std::max(0, r.left);
   int top = std::max(0, r.top);
-  if (window_state != 1) {
+  if (!minimised) {
     saved_window_rect.left = left;
     saved_window_rect.top = top;
   }
@@ -240,7 +244,7 @@ void play_window_timer(platform::WindowHandle window, unsigned timer_id) {
 }
 
 void play_window_destroy(platform::WindowHandle window) {
-  if (!platform::is_window(window) || window_state != 1) record_left_top(window);
+  if (!minimised) record_left_top(window);
   cancel_link_hover();
   force_view_mode(0);
   bidding_box_shown = 0;
@@ -263,7 +267,7 @@ void play_window_destroy(platform::WindowHandle window) {
 
 void play_window_min_max(platform::WindowHandle window, platform::MinMaxInfo* info) {
   if (!info) return;
-  if (window_state != 1) saved_window_rect.left = platform::window_rect(window).left;
+  if (!minimised) saved_window_rect.left = platform::window_rect(window).left;
   // Sizes here are client sizes (the frame lies outside): the window keeps
   // its one size unless the large layout is offered.
   info->max_size = {table_width, std::min(table_height + toolbar_height, maximized_height() - frame_allowance())};
