@@ -93,6 +93,20 @@ TEST(Dealtool, DescriptionRoundTrip) {
   EXPECT_TRUE(std::equal(again.end() - 40, again.end(), bytes.end() - 40));  // the auction
 }
 
+// The committed deal file was written from the same description: the writer
+// still writes, and the reader still reads, the very bytes of stored content.
+TEST(Dealtool, StoredDealFileStaysReadable) {
+  std::ifstream in(test_support::fixture("deals/TST01.S01"), std::ios::binary);
+  const std::vector<unsigned char> stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(write_description(sample_description()), stored);
+  ASSERT_EQ(deal_test::read_deal_bytes(stored), 1);
+  EXPECT_EQ(tricks_needed, 10);
+  EXPECT_EQ(card_owner[4][13], 2);
+  EXPECT_EQ(page_last, 3);
+  free_whole_tree(play_tree_root);
+  play_tree_root = nullptr;
+}
+
 TEST(Dealtool, DescriptionErrorsNameTheLine) {
   struct Case {
     const char* text;

@@ -227,6 +227,19 @@ TEST_F(OpenerDispatch, DeclarerPlayDealSetsTheTableForPlay) {
   EXPECT_EQ(play_tree_root, nullptr);
 }
 
+TEST_F(OpenerDispatch, SingleHandFileShowsEverySeatAndStartsPlay) {
+  ASSERT_EQ(open("hands\\tst\\TST09.HND"), 0);
+  EXPECT_EQ(program_mode, 2);
+  EXPECT_EQ(hand_layout_loaded, 1);
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_EQ(seat_visibility[seat], -1) << seat;
+    EXPECT_EQ(suit_length[seat][seat], 13) << seat;
+  }
+  EXPECT_EQ(card_list[0], 0);
+  EXPECT_EQ(current_trick, 1);
+  EXPECT_EQ(trick_position, 1);
+}
+
 TEST_F(OpenerDispatch, RefusedDealLeavesNothingBehind) {
   ASSERT_EQ(open("hands\\tst\\TST01.S01"), 1);
   ASSERT_EQ(open("hands\\tst\\TST02.S01"), 0);
