@@ -5,6 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "deals/content_stream.h"
+#include "deals/deal_file.h"
+#include "deals/deal_tools.h"
+#include "deals/opener.h"
 #include "deals/play_messages.h"
 #include "play_fixture.h"
 #include "search_oracle.h"
@@ -58,6 +62,32 @@ TEST_F(PlayLoop, TheScriptedLineIsFollowedToItsFreeEnd) {
   play_out(true);
   EXPECT_EQ(1, contract_made);
   EXPECT_STREQ("Correct", result_word);
+}
+
+// The same deal written by the deal-file writer and read back by the reader.
+TEST_F(PlayLoop, ADealFilePlaysItsScript) {
+  load_deal_a();
+  std::string written_tree = tree_text(play_tree_root);
+  std::strcpy(deal_book_code, "PLY");
+  std::vector<unsigned char> bytes;
+  write_deal_file(bytes);
+  clear_fixture();
+  reset_deal_state();
+  open_content_bytes(bytes.data(), bytes.size());
+  int first = content_stream.next_byte();
+  ASSERT_EQ(1, read_deal_file(first));
+  content_stream.close();
+  EXPECT_EQ(written_tree, tree_text(play_tree_root));
+  EXPECT_EQ(9, tricks_needed);
+
+  begin_declarer_play();
+  EXPECT_EQ("SK", played(1, 1));
+  ASSERT_TRUE(student_plays("S5"));
+  EXPECT_EQ("S8", played(1, 3));
+  ASSERT_TRUE(student_plays("S2"));
+  EXPECT_EQ("SQ", played(2, 1));
+  EXPECT_EQ(defence_rules, defence_state);
+  EXPECT_EQ(-card("C8"), pitch_lists[1][3]);
 }
 
 TEST_F(PlayLoop, ACardOffTheMainLineReachesTheSearch) {
