@@ -10,6 +10,8 @@
 
 #include "platform/window.h"
 
+namespace platform { class Canvas; }
+
 // Parent of the side windows; never set, so none of them is ever made.
 extern platform::WindowHandle side_window_parent;
 extern platform::WindowHandle auction_window;
@@ -27,15 +29,18 @@ long picture_window_proc(platform::WindowHandle window, unsigned message, std::u
 // Side windows (command 1037, 1099; no caller).
 void open_auction_window();
 void destroy_auction_window();
+// A click on the auction box or a call cell brings the box to the front.
+void auction_box_click();
 void dock_side_window();
 void open_count_window();
 void create_picture_window(const char* place);
 int take_seat_digit(const char* record);
 
 // Authoring panel of deal pages (the editor panel is never made).
-std::string authoring_panel_label(int page);
+std::string authoring_panel_label(int index, int page);
 void authoring_panel_buttons(int reset_flag, int speed_flag, std::string& reset_label, std::string& speed_label);
-void authoring_panel_apply();
+// Copies the table's owners into the current page record; 1 when the page changed.
+int authoring_panel_apply();
 void authoring_hilite();
 void save_hand_visibility(int restore);
 
@@ -56,6 +61,8 @@ std::string tooltip_key_text(int command_id);
 int grid_cell_offset(int row, int column, int by_row);
 void invalidate_moving_card(platform::WindowHandle window, int old_x, int old_y, int new_x, int new_y);
 void moving_card_hook();
+// Team flags beside the name boxes in a match of the match editor.
+void draw_team_flags(platform::Canvas& dc);
 
 // Empty hooks called from live code.
 void update_status_bar();
