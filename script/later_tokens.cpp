@@ -1,17 +1,22 @@
-// The later pieces of the script engine in their first form: the match tokens
-// store their arguments, the font tokens record their fields, the continue
-// button is a flag with its caption, and the dormant tools' live routines do
-// nothing visible. The auction advance lives in auction_advance.cpp.
+// The later pieces of the script engine in their first form: the match
+// header and names are read, the other match tokens store their arguments,
+// the font tokens record their fields, the continue button is a flag with its
+// caption, the movie keys post their step commands, and the dormant tools'
+// routines do nothing visible. The auction advance is in auction_advance.cpp.
 #include "script/later_tokens.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 
+#include "lessons/answer_entry.h"
+#include "lessons/questions.h"
+#include "platform/window.h"
 #include "script/script_engine.h"
-#include "script/text_copy.h"
 #include "script/stepping.h"
 #include "script/text_copy.h"
+#include "table/play_window.h"
+#include "table/toolbar.h"
 
 int user_call_pending = 0;
 int bid_chosen_level = -1;
@@ -63,8 +68,34 @@ char title_settings_text[1300];
 namespace {
 }  // namespace
 
-void char_input(int) {}
-void movie_keys(int) {}
+void char_input(int ch) {
+  // A question takes every key; then the continue button's hot letter. The
+  // choice of a card by typed letters comes with the typed-card piece.
+  if (question_open == 1) {
+    answer_key(ch);
+    return;
+  }
+  if (continue_button_shown) continue_hot_letter(ch);
+}
+
+void movie_keys(int vkey) {
+  auto post_if_enabled = [](int toolbar_command, int key_command) {
+    if (play_window && toolbar_command_enabled(toolbar_command) == 1)
+      platform::post_message(play_window, platform::msg_command, static_cast<std::uintptr_t>(key_command));
+  };
+  switch (vkey) {
+    case platform::key_return:
+      if (continue_button_shown) continue_movie();
+      break;
+    case platform::key_end: post_if_enabled(1065, 106); break;
+    case platform::key_home: post_if_enabled(1031, 102); break;
+    case platform::key_left:
+    case platform::key_down: post_if_enabled(1030, 103); break;
+    case platform::key_up:
+    case platform::key_right: post_if_enabled(1064, 105); break;
+    default: break;
+  }
+}
 void start_editor_auction(int) {}
 
 namespace {
