@@ -612,8 +612,8 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
   const QColor face = dialog->palette().color(QPalette::Window);
   r->background = rgb(face.red(), face.green(), face.blue());
   resize_picture(r, spec.width, spec.height);
-  r->invalid = Rect{0, 0, spec.width, spec.height};
   dialog->record = r;
+  invalidate(r);
 
   QFont font;
   const bool has_font = spec.font.valid();

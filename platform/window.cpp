@@ -553,7 +553,9 @@ bool input_waiting() {
     pump_blocked = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
     pump_blocked = false;
-    if (!queue.empty()) schedule_pump();
+    // A pump that ran while blocked delivered nothing: queued messages and
+    // invalid areas still wait for the next one.
+    schedule_pump();
   }
   for (const Queued& m : queue)
     if (m.message == msg_key_down || m.message == msg_sys_key_down || m.message == msg_left_down ||
