@@ -7,12 +7,19 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
+#include <filesystem>
 
 #include "deals/opener.h"
+#include "lessons/book.h"
 #include "lessons/hotspots.h"
+#include "lessons/link_follower.h"
 #include "lessons/page_painter.h"
 #include "lessons/questions.h"
 #include "platform/canvas.h"
+#include "platform/files.h"
+#include "shell/pending_tableinput.h"
+#include "shell/pictures.h"
 #include "script/script_buffers.h"
 #include "script/script_engine.h"
 #include "script/token_state.h"
@@ -325,6 +332,75 @@ TEST_F(PagePainterTest, EveryGroupOnOnePageAndTheTextUnchanged) {
   EXPECT_EQ(hotspot_last, 1);
   for (int y = 0; y < page_height; y += 7)
     for (int x = 0; x < page_width; x += 7) ASSERT_EQ(dc.pixel(x, y), again.pixel(x, y));
+}
+
+}  // namespace
+
+namespace {
+
+// A 4-bit BMP of one colour with a full 16-entry palette.
+std::vector<unsigned char> solid_bmp(int width, int height, Colour colour) {
+  const int row = ((width + 1) / 2 + 3) / 4 * 4;
+  const int bits = 14 + 40 + 64;
+  const int size = bits + row * height;
+  std::vector<unsigned char> b(size, 0);
+  auto put32 = [&](int at, int v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, size);
+  put32(10, bits);
+  put32(14, 40);
+  put32(18, width);
+  put32(22, height);
+  b[26] = 1;
+  b[28] = 4;
+  put32(34, row * height);
+  put32(46, 16);
+  for (int i = 0; i < 16; ++i) {  // palette entries as blue, green, red, 0
+    b[54 + 4 * i] = 255;
+    b[55 + 4 * i] = 255;
+    b[56 + 4 * i] = 255;
+  }
+  b[54 + 4] = static_cast<unsigned char>(platform::blue_of(colour));
+  b[55 + 4] = static_cast<unsigned char>(platform::green_of(colour));
+  b[56 + 4] = static_cast<unsigned char>(platform::red_of(colour));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < row; ++x) b[bits + y * row + x] = 0x11;
+  return b;
+}
+
+TEST_F(PagePainterTest, InlinePictureLoadedThroughTheLinkFollower) {
+  const auto folder = test_support::make_temp_folder("lesson_pictures");
+  std::filesystem::create_directories(folder / "hands" / "TST");
+  const Colour green = platform::rgb(0, 200, 0);
+  ASSERT_TRUE(platform::write_whole_path(folder / "hands" / "TST" / "suits.bmp", solid_bmp(16, 8, green)));
+  platform::set_program_folder(folder);
+  book_open = 1;
+  std::snprintf(book_code, sizeof book_code, "TST");
+  image_slot = 2001;
+  std::snprintf(image_path, sizeof image_path, "suits.bmp");
+  EXPECT_EQ(follow_link(3008), 1);
+  EXPECT_STREQ(image_path, "suits.bmp");  // the caller's name is put back
+  image_slot = 0;
+  ASSERT_TRUE(slot_picture(2001).valid());
+
+  // Letters before the escape are drawn after the picture.
+  Canvas dc = paint("ab ^1cd", "inline_picture");
+  const int x = 5 + text_width(text_font, "ab ");
+  EXPECT_EQ(dc.pixel(x + 1, 1), green);
+  EXPECT_EQ(dc.pixel(x + 15, 7), green);
+  EXPECT_NE(dc.pixel(x + 17, 4), green);
+  delete_slot_picture(2001);
+  book_open = 0;
+
+  // A missing file only beeps.
+  image_slot = 2002;
+  std::snprintf(image_path, sizeof image_path, "nothing.lin");
+  EXPECT_EQ(follow_link(3008), 1);
+  EXPECT_FALSE(slot_picture(2002).valid());
+  image_slot = 0;
 }
 
 }  // namespace
