@@ -123,6 +123,29 @@ TEST_F(SettingsFiles, ValuesOutsideTheirRangeAreClamped) {
   EXPECT_EQ(show_option, 0);
 }
 
+TEST_F(SettingsFiles, LargeLayoutFollowsTheScreenAndBigCardsStayZeroOrOne) {
+  ASSERT_EQ(play_window, nullptr);
+  struct Case { int screen_width; int layout_byte; int cards_byte; int layout; int cards; int active; };
+  const Case cases[] = {
+      {1280, 99, 101, 1, 1, 1}, {1280, 101, 100, 1, 0, 0}, {1280, 100, 101, 0, 1, 0},
+      {1280, 105, 107, 1, 1, 1}, {1000, 101, 101, 0, 1, 0}, {1000, 99, 90, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    platform::set_screen_size_for_tests(c.screen_width, 768);
+    auto bytes = written_profile();
+    bytes[57] = static_cast<std::uint8_t>(c.layout_byte);
+    bytes[58] = static_cast<std::uint8_t>(c.cards_byte);
+    read_back(bytes);
+    EXPECT_EQ(large_layout, c.layout) << c.screen_width << " " << c.layout_byte;
+    EXPECT_EQ(big_cards, c.cards) << c.cards_byte;
+    EXPECT_EQ(big_cards_active, c.active);
+  }
+  platform::set_screen_size_for_tests(0, 0);
+  large_layout = 0;
+  big_cards = 0;
+  big_cards_active = 0;
+}
+
 TEST_F(SettingsFiles, WindowPlaceBeyondTheScreenReadsAsZero) {
   saved_window_rect = {platform::screen_width() + 10, platform::screen_height() + 10, 5000, 5000};
   auto bytes = written_profile();
