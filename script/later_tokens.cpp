@@ -225,7 +225,9 @@ void set_script_font_field(int code, const char* argument) {
 void read_title_settings(const char* argument) {
   copy_text(title_settings_text, sizeof title_settings_text, argument);
 }
-void place_continue_button() { continue_button_shown = 1; }
+// The button's place follows the layout; until it is a real child window
+// there is nothing to move, and placing it does not make it appear.
+void place_continue_button() {}
 void destroy_continue_button() {
   continue_button_shown = 0;
   continue_caption[0] = 0;

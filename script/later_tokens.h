@@ -80,7 +80,7 @@ extern int script_font_heights[5];
 extern int script_font_index;        // -1 none
 extern int continue_row;             // 26ths of the drawing height; 26 bottom
 extern int continue_letter;
-extern int continue_button_shown;    // the continue button exists
+extern int continue_button_shown;    // the continue button is shown (at an AQ stop)
 extern char continue_caption[200];   // "&" + the AQ argument (further "&" doubled)
 extern char title_settings_text[1300];  // P1 fields as read
 // Fonts made by FM; valid where script_font_made is 1.
