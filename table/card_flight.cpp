@@ -168,8 +168,10 @@ void gather_trick(int direction) {
   if (direction == 1 && program_mode == 1 && (contract_made == 1 || contract_defeated == 1)) show_deal_result();
 }
 
+// A fast replay or a run to the end shows the box without its sound or blink.
 void show_deal_result() {
   rating_state = -2;
+  if (quick_play == 2 || playing_to_end != 0) return;
   if (sound_on == 1) answer_feedback(contract_defeated == 1 ? 0 : 1);
   start_trick_pause();
 }

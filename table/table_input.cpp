@@ -536,6 +536,8 @@ void play_window_mouse_move(platform::WindowHandle window, int x, int y, int key
   pointer_left_window = 0;
   pointer_x = x;
   pointer_y = y;
+  // Over the drawing area the window holds the capture, so it sees the pointer leave.
+  if (window != nullptr && platform::captured_window() != window) platform::capture_mouse(window);
   if (question_to_ask()) answer_hover(x, y);
   hover_scroll_arrows(window, x, y);
   hover_hotspots(window, x, y);
