@@ -231,11 +231,24 @@ TEST_F(TableWindow, ScoreViewKeepsThePreviousPicture) {
   score_view = 0;
 }
 
-TEST_F(TableWindow, DangerAndSafeMarkersNeedTheirPictures) {
-  // Without marker pictures nothing is drawn and nothing fails.
-  danger_seat = 4;
+TEST_F(TableWindow, DangerAndSafeMarkersAboveTheSideHands) {
+  const platform::Colour danger = rgb(208, 32, 32), safe = rgb(32, 144, 64);
+  struct Case {
+    int seat;
+    platform::Colour west, east;
+  } cases[] = {{4, safe, danger}, {2, danger, safe}, {3, danger, danger}};
+  for (const Case& c : cases) {
+    danger_seat = c.seat;
+    paint();
+    // 35 pixels above the cards: West's at the name box's left + 5, East's
+    // at its right - 105.
+    EXPECT_EQ(at(name_box_rects[2].left + 5 + 6, 158 - 35 + 15), c.west) << c.seat;
+    EXPECT_EQ(at(name_box_rects[4].right - 105 + 6, 158 - 35 + 15), c.east) << c.seat;
+    if (c.seat == 4) save("table-normal-markers.png");
+  }
+  danger_seat = 0;
   paint();
-  EXPECT_FALSE(name_box_rects[2].empty());
+  EXPECT_EQ(at(name_box_rects[2].left + 5 + 6, 158 - 35 + 15), deal_brush.colour);
 }
 
 TEST_F(TableWindow, LargeLayoutWithBigCards) {
