@@ -11,6 +11,7 @@
 #include "deals/content_stream.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
+#include "deals/deal_tools.h"
 #include "deals/declarer_play.h"
 #include "deals/folder_pack.h"
 #include "deals/intro_page.h"
@@ -31,6 +32,7 @@
 #include "shell/command_state.h"
 #include "shell/dormant_shell.h"
 #include "shell/options.h"
+#include "shell/settings_files.h"
 #include "table/bidding_box.h"
 #include "table/play_window.h"
 #include "table/toolbar.h"
@@ -220,6 +222,8 @@ bool read_declarer_play_deal(int first_byte) {
   if (!read_deal_file(first_byte)) return false;
   if (book_open != 1) write_intro_page();
   content_stream.close();
+  // Played lines belong to deals chosen through the level index (never).
+  if (deal_set_level > 0 && user_code[0]) read_played_line();
   // South declares and North is dummy in every declarer-play deal.
   declarer = seat_south;
   dummy = seat_north;
