@@ -171,7 +171,17 @@ TEST_F(Book, OpenChapterByIndex) {
   EXPECT_EQ(selection_screen, 0);
   EXPECT_EQ(chapter_page, 4);
 
+  // A chapter that is a book file shows that book's contents.
+  add_book_chapter("More lessons", "MORE.BOK");
+  current_chapter = 3;
+  open_chapter(1);
+  EXPECT_EQ(selection_screen, 1);
+  EXPECT_STREQ(book_title, "More lessons");
+  ASSERT_EQ(chapter_count, 2);
+  EXPECT_STREQ(chapter_files[0], "CH3.LIN");
+
   // A chapter whose file is missing goes back to the contents.
+  run_bk("Test Book,TST,First chapter,CH1.LIN,Second chapter,CH2.LIN,Missing,NOFILE.LIN");
   current_chapter = 2;
   open_chapter(1);
   EXPECT_EQ(selection_screen, 1);
@@ -200,10 +210,13 @@ TEST_F(Book, ResumeRecordWrittenByCloseBook) {
     const char* name;
     int mode, contents, segment, steps;
     int page_high, page_low, step_high, step_low;
+    int step;  // the step the record carries
   };
   const Case cases[] = {
-      {"script chapter at segment 250 after 7 stops", 2, 0, 250, 7, 2, 51, 0, 7},
-      {"on the contents", 2, 1, 250, 7, 0, 0, 0, 7},
+      {"script chapter at segment 250 after 7 stops", 2, 0, 250, 7, 2, 51, 0, 7, 7},
+      {"on the contents", 2, 1, 250, 7, 0, 0, 0, 7, 7},
+      {"declarer play: page 1, the replay step + 1", 1, 0, 250, 7, 0, 2, 1, 5, 105},
+      {"a deal read as text: its page and resume step", 4, 0, 250, 7, 0, 4, 2, 0, 200},
   };
   for (const Case& c : cases) {
     book_open = 1;
@@ -213,6 +226,9 @@ TEST_F(Book, ResumeRecordWrittenByCloseBook) {
     topic_link_opened = 0;
     target_segment = c.segment;
     step_count = c.steps;
+    replay_step = 104;
+    current_page = 3;
+    resume_step = 200;
     current_chapter = 1;
     close_book(1);
     std::string bytes;
@@ -225,7 +241,7 @@ TEST_F(Book, ResumeRecordWrittenByCloseBook) {
     ASSERT_EQ(decode_last_file_record(bytes, record), 1);
     EXPECT_EQ(record.chapter, 1);
     EXPECT_EQ(record.page, c.page_high * 100 + c.page_low - 1);
-    EXPECT_EQ(record.step, c.steps);
+    EXPECT_EQ(record.step, c.step);
     EXPECT_EQ(book_open, 0);
   }
   selection_screen = 0;

@@ -21,6 +21,7 @@
 #include "shell/pending_tableinput.h"
 #include "shell/pictures.h"
 #include "script/script_buffers.h"
+#include "script/later_tokens.h"
 #include "script/script_engine.h"
 #include "script/token_state.h"
 #include "support/test_support.h"
@@ -309,6 +310,37 @@ TEST_F(PagePainterTest, HandLayoutBoxesBecomeFloats) {
   // Outside hand layouts the text goes on after the box on the same line.
   paint("{North}^*Bopens^*N", "no_float");
   EXPECT_EQ(hotspot_rects[0].left, 5 + text_width(text_font, "North"));
+}
+
+TEST_F(PagePainterTest, RowsMovesAndFontHeightsPlaceTheText) {
+  script_fonts[2] = platform::Font(platform::FontSpec{-24, 0, 0, 400, false, false, false, 0, "Arial"});
+  script_font_made[2] = 1;
+  script_font_heights[2] = 30;
+  struct Case {
+    const char* name;
+    std::string text;
+    int large;
+    int top;
+    int bottom;
+  };
+  // 525 / 26 = 20 pixels a row; a move of #5 is 5 x 519 / 260 = 9 pixels.
+  const Case cases[] = {
+      {"row C", "~C^*Bx^*N", 0, 40, 60},
+      {"row C large layout lands 2 px high", "~C^*Bx^*N", 1, 38, 65},
+      {"vertical move", "#5^*Bx^*N", 0, 9, 29},
+      {"taller font keeps the baseline near", "`^\x02^*Bx^*N", 0, -8, 22},
+      {"back to the default font", "`^\x02`^\x05^*Bx^*N", 0, 0, 20},
+      {"line break after a row jump", "~B\r\n^*Bx^*N", 0, 40, 60},
+  };
+  for (const Case& c : cases) {
+    large_layout = c.large;
+    paint(c.text, "rows_and_moves");
+    ASSERT_EQ(hotspot_last, 0) << c.name;
+    EXPECT_EQ(hotspot_rects[0].top, c.top) << c.name;
+    EXPECT_EQ(hotspot_rects[0].bottom, c.bottom) << c.name;
+  }
+  large_layout = 0;
+  script_font_made[2] = 0;
 }
 
 TEST_F(PagePainterTest, EveryGroupOnOnePageAndTheTextUnchanged) {
