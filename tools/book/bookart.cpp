@@ -138,7 +138,7 @@ void draw_picture(Canvas& c) {
   c.select_font(font("Arial", -20, 400));
   centred(c, "A first course in contract bridge", 162, 192);
   c.select_font(font("Arial", -16, 400));
-  centred(c, "Choose a chapter below to begin", 194, 220);
+  centred(c, "Six lessons and three deals to play", 194, 220);
 }
 
 }  // namespace
