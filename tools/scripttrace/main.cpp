@@ -2,6 +2,7 @@
 // content opener without showing a window, steps forward to its end and
 // prints, at every stop, the step count, resume_offset, the page text with
 // its control bytes escaped, the auction, the cards played and the contract.
+// A file that an LF or LM opens is followed, and named when it opens.
 // Usage: scripttrace FILE [MAX_STOPS]
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "deals/deal_model.h"
 #include "deals/opener.h"
+#include "lessons/book.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "script/script_engine.h"
@@ -118,9 +120,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "scripttrace: %s did not open as a script\n", argv[1]);
     return 1;
   }
+  if (program_mode == 5) {
+    std::printf("book %s (%s), %d chapters\n", book_title, book_code, chapter_count);
+    for (int i = 0; i < chapter_count && i < chapter_slots; ++i)
+      std::printf("  %d %s: %s\n", i, chapter_files[i], chapter_titles[i]);
+  }
+  std::string file_shown = current_path;
+  std::printf("file %s\n", file_shown.c_str());
   print_stop();
   for (int stops = 1; resume_offset > 0 && stops < max_stops; ++stops) {
     step_forward();
+    // An LF or LM at this stop opened the next file: say so, and stop
+    // tracing when it is not a script.
+    if (file_shown != current_path) {
+      file_shown = current_path;
+      std::printf("file %s (program mode %d)\n", file_shown.c_str(), program_mode);
+      if (program_mode != 2) break;
+    }
     print_stop();
   }
   return 0;
