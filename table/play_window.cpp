@@ -123,6 +123,9 @@ void display_step(platform::WindowHandle window) {
     saved_window_rect.top = top;
   }
   platform::move_window(window, left, top, table_width, table_height + toolbar_height);
+  // A screen that became narrower than the large table leaves the large
+  // layout: restoring the window brings back the normal one.
+  if (large_layout == 1 && !large_screen()) platform::show_window(window, platform::Show::normal);
 }
 
 void make_drawing_objects() {

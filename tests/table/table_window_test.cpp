@@ -420,6 +420,18 @@ TEST_F(TableWindow, DisplayChangeBringsTheWindowBackOnScreen) {
   EXPECT_EQ(platform::client_rect(play_window).width(), 800);
 }
 
+TEST_F(TableWindow, ScreenNarrowerThanTheLargeTableRestoresTheNormalLayout) {
+  play_window_shown = 1;
+  platform::show_window(play_window, platform::Show::maximized);
+  platform::deliver_pending_messages();
+  ASSERT_EQ(large_layout, 1);
+  platform::set_screen_size_for_tests(1000, 700);
+  platform::send_message(play_window, platform::msg_display_change);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(large_layout, 0);
+  EXPECT_EQ(platform::client_rect(play_window).width(), 800);
+}
+
 TEST_F(TableWindow, DeclarerStartIgnoredWithoutADeclarerDeal) {
   program_mode = 2;
   seat_visibility[2] = -1;
