@@ -34,6 +34,18 @@ PlayNode* make_node(PlayNode* parent, int slot, int seat, int code, int type) {
 
 }  // namespace
 
+std::vector<unsigned char> index_bytes(const std::vector<std::pair<std::string, int>>& members) {
+  std::vector<unsigned char> bytes;
+  for (const auto& [name, offset] : members) {
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    bytes.push_back(0);
+    bytes.push_back(static_cast<unsigned char>(offset / 10000));
+    bytes.push_back(static_cast<unsigned char>(offset / 100 % 100));
+    bytes.push_back(static_cast<unsigned char>(offset % 100));
+  }
+  return bytes;
+}
+
 void set_up_sample_deal() {
   // North S KQT2 H A32 D K43 C 762; South S AJ987 H K54 D A52 C A3;
   // West S 65 H QJT9 D QJT9 C KQJ; East S 43 H 876 D 876 C T9854.

@@ -64,6 +64,9 @@ struct DealBytes {
   }
 };
 
+// INDEX bytes of a folder pack with the given member names and offsets.
+std::vector<unsigned char> index_bytes(const std::vector<std::pair<std::string, int>>& members);
+
 // Puts the sample deal into the model (owners, contract, tree, rules,
 // auction, book code "TST").
 void set_up_sample_deal();

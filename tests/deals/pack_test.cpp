@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "deal_bytes.h"
 #include "deals/content_stream.h"
 #include "deals/deal_model.h"
 #include "deals/folder_pack.h"
@@ -13,15 +14,7 @@
 namespace {
 
 std::vector<unsigned char> index_of(const std::vector<std::pair<std::string, int>>& members) {
-  std::vector<unsigned char> bytes;
-  for (const auto& [name, offset] : members) {
-    bytes.insert(bytes.end(), name.begin(), name.end());
-    bytes.push_back(0);
-    bytes.push_back(static_cast<unsigned char>(offset / 10000));
-    bytes.push_back(static_cast<unsigned char>(offset / 100 % 100));
-    bytes.push_back(static_cast<unsigned char>(offset % 100));
-  }
-  return bytes;
+  return deal_test::index_bytes(members);
 }
 
 void look_up(const std::vector<unsigned char>& index, const char* name) {

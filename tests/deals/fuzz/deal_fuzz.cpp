@@ -161,15 +161,7 @@ std::vector<unsigned char> seed_single_hand() {
 }
 
 std::vector<unsigned char> seed_index() {
-  std::vector<unsigned char> bytes;
-  for (const auto& [name, offset] : std::vector<std::pair<std::string, int>>{{"A.LIN", 0}, {"B.BOK", 1234}, {"TST01.S01", 56789}}) {
-    bytes.insert(bytes.end(), name.begin(), name.end());
-    bytes.push_back(0);
-    bytes.push_back(static_cast<unsigned char>(offset / 10000));
-    bytes.push_back(static_cast<unsigned char>(offset / 100 % 100));
-    bytes.push_back(static_cast<unsigned char>(offset % 100));
-  }
-  return bytes;
+  return deal_test::index_bytes({{"A.LIN", 0}, {"B.BOK", 1234}, {"TST01.S01", 56789}});
 }
 
 std::vector<unsigned char> seed_hand_types() {
