@@ -86,7 +86,9 @@ void follow_tree_with_student_card() {
   }
   if (current_node->node_type != node_bound) {
     current_child = -1;
-    if (defence_state != defence_script) {
+    // A grown node takes the card played; the script's own nodes stay as
+    // the file gave them, so that restart finds the script unchanged.
+    if (defence_state != defence_script && current_node->grown) {
       current_node->rank = selected_rank;
       current_node->suit = selected_suit;
       current_node->seat = seat_to_play;
@@ -272,7 +274,7 @@ void play_card() {
         if (valid_seat(record.player)) suit_length[record.player][record.suit] -= 1;
       }
     }
-    if (quick_play != 2) play_sound_hook();
+    if (quick_play != 2 && saved_quick_play != 2) play_sound_hook();
     if (user_call_pending == 1) {
       int index = next_card_index > 52 ? 52 : next_card_index;
       int code = card_code(record.suit, record.rank);
@@ -346,7 +348,10 @@ void play_card() {
     send_program_play();
   } else if (current_trick < 14) {
     select_default_suit();
-    if ((program_mode == 1 || (program_mode == 2 && entry_active)) && autoplay_interval <= 0) {
+    // In declarer play there is something to take back only once the
+    // student has played a card after the opening lead.
+    bool something_played = program_mode != 1 || current_trick > 1 || trick_position > 2;
+    if ((program_mode == 1 || (program_mode == 2 && entry_active)) && autoplay_interval <= 0 && something_played) {
       enable_nav_button(0, 1);
       enable_nav_button(1, 1);
       selection_hook();

@@ -130,8 +130,10 @@ bool record_is_legal(int seat) {
   return legal(seat, r.suit, r.rank);
 }
 
+// The chosen card is kept in the node that play grew for it; the script's
+// own nodes are never rewritten, so that restart finds the file's script.
 void copy_record_into(PlayNode* child, int seat) {
-  if (!child) return;
+  if (!child || !child->grown) return;
   const TrickPlay& r = trick_table[current_trick][trick_position];
   child->rank = r.rank;
   child->suit = r.suit;
@@ -404,7 +406,7 @@ int defender_heuristic_card(PlayNode* node) {
           card_owner[gs][gr] = holder;
           card_owner[suit][rank] = me;
           count_suit_lengths(1, 4, 1, 4);
-          node_west_hand_from_table(node);
+          if (node->grown) node_west_hand_from_table(node);
           return suit * 30 + rank;
         }
       }
@@ -473,7 +475,7 @@ void choose_defender_card(PlayNode* node) {
       }
     }
     if (matched >= 0) {
-      if (child) node_west_hand_from_table(child);
+      if (child && child->grown) node_west_hand_from_table(child);
       if (defender_rules[matched][rule_action_index] == 0) {
         // A rule that only re-deals: the card is chosen as if none matched
         // (the record may still hold a card of an earlier line).
