@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "deals/play_editors.h"
 #include "play_fixture.h"
 #include "shell/languages.h"
 #include "shell/program_random.h"
@@ -136,4 +137,20 @@ TEST(PlayTree, GrowthDecidesTheCardOnlyForOneGroup) {
   }
   clear_fixture();
   program_mode = 0;
+}
+
+// The rules editor's text of a rule, and the tree editor's view of a node;
+// reading a deal never opens either editor.
+TEST_F(Defender, TheEditorsShowRulesAndNodesAsText) {
+  char text[400];
+  show_rule_text(0, text, sizeof text);
+  EXPECT_STREQ("If West is to play\nAND N/S Heart < 2\nWest: Pitch\n", text);
+  show_rule_text(1, text, sizeof text);
+  EXPECT_STREQ("If East is to lead\nAND Random 5\nEast: Heart High\n", text);
+  describe_tree_node(play_tree_root, text, sizeof text);
+  EXPECT_STREQ("DQ\nWho: West\nLevel: 1\nTrick: 1\nIn trick: 1\nFree\n", text);
+  EXPECT_EQ(0, open_command);
+  char small[8];
+  EXPECT_EQ(7, show_rule_text(0, small, sizeof small)) << "a short buffer is cut, never overrun";
+  EXPECT_STREQ("If West", small);
 }
