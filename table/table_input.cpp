@@ -611,6 +611,13 @@ void change_suit(int seat, int direction, bool text_deal) {
   selected_rank = text_deal || lowest == 0 ? rank_none : lowest;
 }
 
+// The keys that play a card keep to the led suit while the seat must follow.
+void keep_to_led_suit(int seat) {
+  if (!must_follow(seat) || selected_suit == led_suit[current_trick]) return;
+  selected_suit = led_suit[current_trick];
+  selected_rank = rank_none;
+}
+
 void redraw_after_key(platform::WindowHandle window, int old_seat) {
   if (pictures_of_cards == 1 || valid_seat(dummy)) {
     repaint_play_window(1);
@@ -716,6 +723,7 @@ void handle_key(platform::WindowHandle window, int virtual_key) {
   } else if (vkey == platform::key_home || vkey == platform::key_end || vkey == platform::key_return) {
     if (may_act) {
       if (suit_length[seat][selected_suit] == 0) select_default_suit();
+      keep_to_led_suit(seat);
       if (vkey == platform::key_home) {
         int r = highest_of(seat, selected_suit);
         if (r != 0) selected_rank = r;
@@ -735,6 +743,7 @@ void handle_key(platform::WindowHandle window, int virtual_key) {
     }
   } else if (vkey == platform::key_backspace) {
     if (may_act) {
+      keep_to_led_suit(seat);
       select_highest_card();
       return;
     }

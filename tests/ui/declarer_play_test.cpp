@@ -306,6 +306,13 @@ TEST_F(DeclarerPlay, KeysKeepToTheLedSuit) {
   platform::test::key(play_window, platform::key_end);
   EXPECT_EQ(selected_rank, 2);
   EXPECT_EQ(trick_position, 2) << "no key above played a card";
+  // A stale selection in another suit: Enter still plays a card of the led suit.
+  selected_suit = led == 1 ? 2 : 1;
+  selected_rank = 14;
+  while (selected_rank > 2 && card_owner[selected_suit][selected_rank] != seat) --selected_rank;
+  platform::test::key(play_window, platform::key_return);
+  EXPECT_EQ(trick_table[1][2].player, seat);
+  EXPECT_EQ(trick_table[1][2].suit, led);
 }
 
 TEST_F(DeclarerPlay, HoveringAQuittedTrickRevealsItsCards) {
