@@ -90,6 +90,7 @@ class PagePainterTest : public ::testing::Test {
   void SetUp() override {
     line_unit = 22;
     large_layout = 0;
+    create_drawing_fonts();
     create_table_window_fonts();
     big_text = 1;
     text_mode = 1;
