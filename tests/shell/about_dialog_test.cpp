@@ -13,7 +13,10 @@
 #include "platform/test_mode.h"
 #include "shell/about_dialog.h"
 #include "shell/pictures.h"
+#include "platform/files.h"
+#include "shell/startup.h"
 #include "shell_test_support.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -68,6 +71,25 @@ TEST_F(AboutBox, WithoutSplashTheAboutBoxWithOk) {
   ASSERT_EQ(shown.controls.size(), 1u);
   EXPECT_EQ(shown.controls[0].text, "&OK");
   EXPECT_EQ(shown.controls[0].id, 1u);
+}
+
+TEST_F(AboutBox, PictureOfTheBoxWithTheLogo) {
+  platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(platform::load_resource("OSTRL", bytes));
+  logo_bitmap = platform::load_bmp(bytes);
+  ASSERT_EQ(logo_bitmap.width(), 393);
+  platform::Colour corner = 0;
+  platform::test::set_dialog_hook([&](platform::WindowHandle dialog, const platform::DialogSpec&) {
+    platform::invalidate(dialog);
+    platform::update_window(dialog);
+    corner = platform::test::window_pixel(dialog, 2, 2);
+    platform::test::save_window_png(dialog, test_support::output_folder() / "shell_about_box.png");
+    return platform::answer_ok;
+  });
+  show_about_dialog(1);
+  EXPECT_EQ(corner, platform::rgb(0, 255, 255));
+  logo_bitmap = platform::Bitmap();
 }
 
 TEST_F(AboutBox, NarrowTitlePictureStillGivesA420PixelBox) {
