@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -31,6 +32,8 @@
 #include "table/repaint.h"
 
 namespace {
+
+const char* const seat_names_fixed[5] = {"", "South", "West", "North", "East"};
 
 int count_argument(const char* argument) {
   const int n = std::atoi(argument);
@@ -63,6 +66,21 @@ void give_card(int seat, int suit, int rank) {
   card_owner[suit][rank] = seat;
   ++suit_length[seat][suit];
   ++start_length[seat][suit];
+}
+
+void note_card_not_held(int seat, int suit, char rank_letter, int played_rank) {
+  if (!script_author_note) return;
+  if (rank_letter < ' ') rank_letter = '?';
+  char note[120];
+  if (seat < 1 || seat > 4)
+    std::snprintf(note, sizeof note, "PC %c%c: no seat is to play; nothing is played", suit_letters[suit], rank_letter);
+  else if (played_rank)
+    std::snprintf(note, sizeof note, "PC %c%c: %s does not hold it; the lowest %c is played", suit_letters[suit],
+                  rank_letter, seat_names_fixed[seat], suit_letters[suit]);
+  else
+    std::snprintf(note, sizeof note, "PC %c%c: %s holds no %c; nothing is played", suit_letters[suit], rank_letter,
+                  seat_names_fixed[seat], suit_letters[suit]);
+  script_author_note(note);
 }
 
 void play_one_card(int seat, int suit, int rank, bool quick) {
@@ -168,8 +186,12 @@ void play_cards_token(const char* argument) {
           if (!first_held) first_held = rank;
           if (*p && rank_of_letter(*p) == rank) taken = rank;
         }
-    if (taken) ++p;
-    else taken = first_held;
+    if (taken) {
+      ++p;
+    } else {
+      note_card_not_held(seat, suit, *p, first_held);
+      taken = first_held;
+    }
     // No card without a seat to play, after the last trick, or while a
     // complete trick still waits.
     if (!taken || seat < 1 || seat > 4 || current_trick > 13) continue;

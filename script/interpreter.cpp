@@ -35,6 +35,7 @@
 #include "table/repaint.h"
 
 unsigned box_brush = 0xFF0000;
+void (*script_author_note)(const char* text) = nullptr;
 
 namespace {
 
@@ -113,8 +114,15 @@ bool scan_segment(int segment, bool last, int start, int end) {
       continue;
     }
     const int code = lookup_token(name, length);
+    const int name_length = length;
     length = 0;
     if (code < 0) {
+      if (!looking_ahead && script_author_note) {
+        char note[120];
+        std::snprintf(note, sizeof note, "offset %d: \"%.*s\" is no token name; the text ends here", pos - name_length,
+                      name_length, name);
+        script_author_note(note);
+      }
       scan_end = pos;
       return false;
     }

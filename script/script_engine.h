@@ -72,6 +72,11 @@ extern int last_text_start;
 extern int sl_allowed;        // 1 until the first token after a file was opened
 extern int match_header_seen_in_run;  // the current run met a VG (no QX since)
 
+// Called, when set, with a note for the script's author: a token name not in
+// the table (the rest of the text does not run), a card the seat does not
+// hold. Nothing is shown to the student; tools print the notes.
+extern void (*script_author_note)(const char* text);
+
 // ---- Entry points ------------------------------------------------------------
 // Fills the token table and resets the engine for a newly opened file.
 void reset_movie_engine();

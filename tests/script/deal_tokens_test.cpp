@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "deals/deal_model.h"
 #include "script/later_tokens.h"
@@ -193,6 +194,23 @@ TEST(PlayTokens, SelectorZeroRunsNoTokenButClearsTheReplayState) {
   EXPECT_EQ(page_text(), "page");
   EXPECT_EQ(seat_texts[3][0], 0);
   EXPECT_EQ(card_owner[1][14], 1) << "the deal stays";
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> notes;
+
+TEST(AuthorNotes, CardsNotHeldAndUnknownNamesAreReported) {
+  notes.clear();
+  script_author_note = [](const char* text) { notes.emplace_back(text); };
+  load_script_text(bid_4s + "pc|SA|pc|CQ|nt|x|zz|y|");
+  script_author_note = nullptr;
+  ASSERT_EQ(notes.size(), 3u);
+  EXPECT_EQ(notes[0], "PC SA: East does not hold it; the lowest S is played");
+  EXPECT_EQ(notes[1], "PC CQ: South does not hold it; the lowest C is played");
+  EXPECT_NE(notes[2].find("\"ZZ\" is no token name"), std::string::npos);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path file = std::filesystem::absolute(argv[1]);
   const int max_stops = argc > 2 ? std::atoi(argv[2]) : 10000;
+  script_author_note = [](const char* text) { std::printf("  note: %s\n", text); };
   int platform_argc = 1;
   platform::start_test_mode(platform_argc, argv);
   platform::set_program_folder(file.parent_path());
