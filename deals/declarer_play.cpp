@@ -216,6 +216,9 @@ void program_plays() {
     script_end_latch = script_end_depth = depth;
   }
   choose_defender_card(node);
+  const TrickPlay& chosen = trick_table[current_trick][trick_position];
+  if (!valid_suit(chosen.suit) || !valid_rank(chosen.rank) || card_owner[chosen.suit][chosen.rank] != seat_to_play)
+    return;  // the seat has no card to play (a damaged deal)
 
   if (previous_autoplay_interval > 1) set_seat_to_act(0);
   bool lead = current_trick == 1 && trick_position == 1;
