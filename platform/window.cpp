@@ -10,6 +10,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -20,6 +23,7 @@
 #include <thread>
 
 #include "platform/application.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/test_mode.h"
 #include "platform/text_encoding.h"
@@ -175,6 +179,20 @@ WindowRecord* mouse_target(WindowRecord* r, QMouseEvent* e, int& x, int& y) {
   return r;
 }
 
+// Gives a top-level window its client size: fixed, unless it can be
+// maximised (then the window manager must be free to maximise it).
+void apply_top_level_size(WindowRecord* r, int width, int height) {
+  if (!r->widget || r->parent) return;
+  const QSize size(std::max(width, 1), std::max(height, 1));
+  if (r->style & style_maximize_box) {
+    r->widget->setMinimumSize(1, 1);
+    r->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    r->widget->resize(size);
+  } else {
+    r->widget->setFixedSize(size);
+  }
+}
+
 void send_size(WindowRecord* r, unsigned type) {
   send_message(r, msg_size, type, make_lparam(r->geometry.width(), r->geometry.height()));
 }
@@ -270,9 +288,21 @@ void HostWidget::changeEvent(QEvent* e) {
   // The window manager's maximise and minimise buttons take our own path.
   if ((windowState() & Qt::WindowMaximized) && !record->maximized) {
     QTimer::singleShot(0, [r = record] { if (r->alive) show_window(r, Show::maximized); });
+  } else if (!(windowState() & Qt::WindowMaximized) && record->maximized) {
+    QTimer::singleShot(0, [r = record] { if (r->alive) show_window(r, Show::normal); });
   } else if ((windowState() & Qt::WindowMinimized)) {
     QTimer::singleShot(0, [r = record] { if (r->alive) send_message(r, msg_size, size_minimized, 0); });
   }
+}
+
+void HostWidget::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (!record || !record->alive || record->parent || record->maximized) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+  // The window keeps the size its program gave it: a frame dragged by the
+  // person springs back (maximising takes the program's own path).
+  const QSize wanted(std::max(record->geometry.width(), 1), std::max(record->geometry.height(), 1));
+  if (size() != wanted) QTimer::singleShot(0, this, [this, wanted] { if (record && record->alive) resize(wanted); });
 }
 
 bool HostWidget::event(QEvent* e) {
@@ -412,8 +442,12 @@ WindowHandle create_window(const std::string& class_name, const std::string& cap
   if (r->widget) {
     if (!r->parent) {
       r->widget->setWindowTitle(qstring_of(caption));
-      if (!(style & style_maximize_box)) r->widget->setFixedSize(std::max(width, 1), std::max(height, 1));
-      else r->widget->resize(std::max(width, 1), std::max(height, 1));
+      std::vector<std::uint8_t> icon;
+      if (!c.icon.empty() && load_resource(c.icon, icon)) {
+        QPixmap picture;
+        if (picture.loadFromData(icon.data(), static_cast<uint>(icon.size()))) r->widget->setWindowIcon(QIcon(picture));
+      }
+      apply_top_level_size(r, width, height);
       r->widget->move(x, y);
     }
   }
@@ -597,8 +631,9 @@ void show_window(WindowHandle window, Show how) {
         Rect g = r->normal_geometry;
         r->geometry = g;
         resize_picture(r, g.width(), g.height());
-        if (r->widget) {
-          r->widget->setFixedSize(std::max(g.width(), 1), std::max(g.height(), 1));
+        if (r->widget && !r->parent) {
+          if (r->widget->windowState() & Qt::WindowMaximized) r->widget->setWindowState(Qt::WindowNoState);
+          apply_top_level_size(r, g.width(), g.height());
           r->widget->move(g.left, g.top);
         }
         invalidate(r);
@@ -621,8 +656,8 @@ void show_window(WindowHandle window, Show how) {
       r->visible = true;
       r->geometry = rect_of_size(info.max_position.x, info.max_position.y, info.max_size.x, info.max_size.y);
       resize_picture(r, info.max_size.x, info.max_size.y);
-      if (r->widget) {
-        r->widget->setFixedSize(std::max(info.max_size.x, 1), std::max(info.max_size.y, 1));
+      if (r->widget && !r->parent) {
+        apply_top_level_size(r, info.max_size.x, info.max_size.y);
         r->widget->move(info.max_position.x, info.max_position.y);
         r->widget->show();
       }
@@ -656,8 +691,7 @@ void move_window(WindowHandle window, int x, int y, int width, int height) {
   resize_picture(r, width, height);
   if (r->widget) {
     if (!r->parent) {
-      if (!(r->style & style_maximize_box)) r->widget->setFixedSize(std::max(width, 1), std::max(height, 1));
-      else r->widget->resize(std::max(width, 1), std::max(height, 1));
+      apply_top_level_size(r, width, height);
       r->widget->move(x, y);
     } else {
       r->widget->setGeometry(x, y, std::max(width, 1), std::max(height, 1));

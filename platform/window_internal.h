@@ -65,6 +65,7 @@ class HostWidget : public QWidget {
   void leaveEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
 };
 
