@@ -1,5 +1,6 @@
-// Draws the program's logo "OSTRL" (393 x 200, shown by the About box) and
-// the felt pattern "FELT" into the program folder's resources.
+// Draws the program's logo "OSTRL" (393 x 200, shown by the About box), the
+// felt pattern "FELT" and the window icon "ICON_MAIN" into the program
+// folder's resources.
 #include <cstdio>
 #include <string>
 
@@ -58,6 +59,19 @@ platform::Bitmap draw_logo() {
   return dc.to_bitmap();
 }
 
+// The window icon: a white spade on the table's green.
+platform::Bitmap draw_icon() {
+  const int size = 32;
+  platform::Canvas dc = platform::Canvas::create(size, size);
+  dc.fill_rect({0, 0, size, size}, rgb(0, 110, 50));
+  dc.set_background_mode(platform::BackgroundMode::transparent);
+  dc.select_font(font_of(-28, 400, "Symbol", platform::charset_symbol));
+  dc.set_text_colour(rgb(255, 255, 255));
+  platform::Rect cell{0, 0, size, size};
+  dc.draw_text("\xAA", cell, platform::text_center | platform::text_vcenter | platform::text_single_line);
+  return dc.to_bitmap();
+}
+
 platform::Bitmap draw_felt() {
   const int size = 32;
   platform::Canvas dc = platform::Canvas::create(size, size);
@@ -79,7 +93,8 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   platform::start_test_mode(argc, argv);
   if (!platform::save_bitmap_bmp(draw_logo(), folder + "/OSTRL.bmp") ||
-      !platform::save_bitmap_bmp(draw_felt(), folder + "/FELT.bmp")) {
+      !platform::save_bitmap_bmp(draw_felt(), folder + "/FELT.bmp") ||
+      !platform::save_bitmap_bmp(draw_icon(), folder + "/ICON_MAIN.bmp")) {
     std::fprintf(stderr, "logomaker: cannot write into %s\n", folder.c_str());
     return 1;
   }
