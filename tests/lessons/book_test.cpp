@@ -13,7 +13,7 @@
 #include "deals/opener.h"
 #include "lessons/book.h"
 #include "platform/files.h"
-#include "script/pending_lessons.h"
+#include "script/later_tokens.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "shell/settings_files.h"

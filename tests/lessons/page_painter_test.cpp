@@ -18,7 +18,6 @@
 #include "lessons/questions.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
-#include "shell/pending_tableinput.h"
 #include "shell/pictures.h"
 #include "script/script_buffers.h"
 #include "script/later_tokens.h"
