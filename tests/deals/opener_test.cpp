@@ -240,6 +240,16 @@ TEST_F(OpenerDispatch, SingleHandFileShowsEverySeatAndStartsPlay) {
   EXPECT_EQ(trick_position, 1);
 }
 
+TEST_F(OpenerDispatch, ContentFileExistsAsksThePackFirst) {
+  set_path("BOOKS\\vrln.lin");
+  EXPECT_EQ(content_file_exists("hands\\tst\\TST03.S01"), 1);  // only in the pack
+  EXPECT_EQ(content_file_exists("hands\\tst\\tst01.s01"), 1);  // only on disk, any case
+  EXPECT_EQ(content_file_exists("hands\\tst\\NONE.S01"), 0);
+  EXPECT_EQ(content_file_exists("..\\HTYPES"), 0);
+  EXPECT_STREQ(current_path, "BOOKS\\vrln.lin");  // the caller's path is kept
+  EXPECT_EQ(pack_offset, -1);
+}
+
 TEST_F(OpenerDispatch, RefusedDealLeavesNothingBehind) {
   ASSERT_EQ(open("hands\\tst\\TST01.S01"), 1);
   ASSERT_EQ(open("hands\\tst\\TST02.S01"), 0);
