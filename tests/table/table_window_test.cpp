@@ -138,7 +138,7 @@ TEST_F(TableWindow, DummyColumnsAfterTheLead) {
   EXPECT_EQ(card_rects[3][2], (Rect{401, 22 + 9 * 15, 472, 22 + 9 * 15 + 96}));
   EXPECT_EQ(name_box_rects[3], (Rect{286, 1, 513, 24}));
   // The lead lies at West's trick place.
-  EXPECT_EQ(at(342 + 35, 205 + 3), rgb(255, 255, 255));
+  EXPECT_EQ(at(342 + 3, 205 + 85), rgb(255, 255, 255));
   // Dummy plays out its spades: the empty column keeps its place.
   for (int r = 2; r <= 4; ++r) {
     card_owner[1][r] = -3;
@@ -165,6 +165,38 @@ TEST_F(TableWindow, DummyColumnsAlternateColours) {
   EXPECT_EQ(card_state_table[3][4], 0);
   EXPECT_LT(card_rects[2][2].left, card_rects[1][4].left);
   EXPECT_LT(card_rects[1][4].left, card_rects[3][11].left);
+}
+
+TEST_F(TableWindow, SelectedCardIsRaisedAndPressedCardHighlighted) {
+  contract(4, 1, 1);
+  play(2, 2, 14);
+  program_mode = 1;
+  seat_to_act = 1;
+  selected_suit = 1;
+  selected_rank = 12;  // South's spade queen, the sixth card of the hand
+  paint();
+  int x = card_rects[1][12].left;
+  EXPECT_EQ(card_rects[1][12].top, 317 - 10);
+  EXPECT_EQ(card_rects[1][12].bottom, 317 - 10 + 74 + 10);
+  EXPECT_EQ(at(x + 12, 317 - 10 + 2), rgb(255, 255, 255));
+  card_pressed = card_press_inside = 1;
+  paint();
+  EXPECT_EQ(at(x + 12, 317 - 10 + 2), rgb(255, 255, 49));
+  card_pressed = card_press_inside = 0;
+  program_mode = 2;
+}
+
+TEST_F(TableWindow, TrickCardWinningSoFarIsHighlightedWithTexts) {
+  contract(4, 1, 1);
+  play(2, 2, 14);  // West's heart ace wins so far
+  play(3, 3, 2);
+  annotate_cards = 1;
+  paint();
+  EXPECT_EQ(at(342 + 3, 205 + 85), rgb(255, 255, 49));  // West's card, where North's leaves it
+  EXPECT_EQ(at(360 + 35, 184 + 3), rgb(255, 255, 255));  // North's card
+  annotate_cards = -1;
+  paint();
+  EXPECT_EQ(at(342 + 3, 205 + 85), rgb(255, 255, 255));
 }
 
 TEST_F(TableWindow, TitleBoxWithHeadingVulnerabilityAndDealer) {
