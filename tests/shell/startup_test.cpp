@@ -295,6 +295,15 @@ TEST_F(Startup, LogNamesTheSystemAndEndsTheSession) {
   EXPECT_NE(log.find("Ending QVL Session"), std::string::npos) << log;
 }
 
+TEST_F(Startup, ClosingTheTableWindowSavesAndEndsTheLoop) {
+  ASSERT_EQ(init_instance(1), 1);
+  platform::send_message(play_window, platform::msg_close);
+  EXPECT_TRUE(platform::quit_requested());
+  EXPECT_EQ(platform::run_message_loop(), 0);
+  EXPECT_TRUE(shell_test::user_file_exists(record_file));
+  EXPECT_TRUE(shell_test::user_file_exists("profiles/nprofile.OSK"));
+}
+
 TEST_F(Startup, SmallScreenRefusesToStart) {
   platform::set_screen_size_for_tests(799, 600);
   std::strcpy(user_code, "");
