@@ -619,11 +619,12 @@ int width_of(const TextContext& t, std::string_view bytes) {
 }
 
 // Draws one line with its cell's top-left at (x, y), in the canvas's colours.
-void draw_line(CanvasImpl& c, QPainter& painter, const TextContext& t, int x, int y, std::string_view bytes) {
+void draw_line(CanvasImpl& c, QPainter& painter, const TextContext& t, int x, int y, std::string_view bytes,
+               bool turn = true) {
   const QString s = qstring_of(bytes, t.charset);
   const int w = t.metrics.horizontalAdvance(s);
   const int h = t.font->metrics.height;
-  const int escapement = t.font->spec.escapement;
+  const int escapement = turn ? t.font->spec.escapement : 0;
   painter.save();
   if (escapement != 0) {
     painter.translate(x, y);
@@ -746,6 +747,21 @@ int Canvas::draw_text(std::string_view bytes, Rect& area, unsigned format) {
   if (!p) return total;
   if (!(format & text_no_clip)) p.painter.setClipRect(QRect(area.left, area.top, area.width(), area.height()),
                                                        impl_->clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+  // A font turned upside down lays its text out in the rectangle turned the
+  // same way: right and bottom alignment put it in the bottom-right corner.
+  const bool upside_down = ((t.font->spec.escapement % 3600) + 3600) % 3600 == 1800;
+  if (upside_down) {
+    const double cx = (area.left + area.right) / 2.0, cy = (area.top + area.bottom) / 2.0;
+    p.painter.translate(cx, cy);
+    p.painter.rotate(180);
+    p.painter.translate(-cx, -cy);
+    if (format & text_right) format = (format & ~text_right);
+    else if (!(format & text_center)) format |= text_right;
+    if (single) {
+      if (format & text_bottom) format &= ~text_bottom;
+      else if (!(format & text_vcenter)) format |= text_bottom;
+    }
+  }
   int y = area.top;
   if (single) {
     if (format & text_vcenter) y = area.top + (area.height() - line_height) / 2;
@@ -756,7 +772,7 @@ int Canvas::draw_text(std::string_view bytes, Rect& area, unsigned format) {
     int x = area.left;
     if (format & text_center) x = area.left + (area.width() - w) / 2;
     else if (format & text_right) x = area.right - w;
-    if (!l.empty()) draw_line(*impl_, p.painter, t, x, y, l);
+    if (!l.empty()) draw_line(*impl_, p.painter, t, x, y, l, !upside_down);
     y += line_height;
   }
   return total;

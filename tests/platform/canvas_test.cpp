@@ -335,3 +335,27 @@ TEST(Canvas, SingleLineAlignment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Canvas, UpsideDownTextSitsInTheOppositeCorner) {
+  FontSpec s;
+  s.face = "Arial";
+  s.height = -25;
+  s.weight = 700;
+  s.escapement = 1800;
+  Canvas c = white_canvas(87, 120);
+  c.select_font(Font(s));
+  Rect card{0, 0, 87, 120};
+  c.draw_text("A", card, text_right | text_bottom | text_single_line);
+  const Ink ink = ink_of(c);
+  ASSERT_GT(ink.count, 0);
+  EXPECT_GT(ink.top, 120 - 30);  // in the bottom rows
+  int left = 87;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 87; ++x)
+      if (inked(c.pixel(x, y))) left = std::min(left, x);
+  EXPECT_GT(left, 87 - 30);  // and at the right
+}
+
+}  // namespace
