@@ -309,6 +309,7 @@ void end_of_scan_work(int selector, int saved_big_text, const char* saved_pictur
   }
   // (j) the auction box's rows
   if (auction_display_mode != auction_rows) {
+    destroy_auction_window();
     auction_rows = auction_display_mode;
     open_auction_window();
   }
