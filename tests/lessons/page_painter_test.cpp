@@ -425,6 +425,24 @@ TEST_F(PagePainterTest, InlinePictureLoadedThroughTheLinkFollower) {
   EXPECT_EQ(dc.pixel(x + 15, 7), green);
   EXPECT_NE(dc.pixel(x + 17, 4), green);
   delete_slot_picture(2001);
+
+  // The main picture at column WB and row HB; the text does not flow round it.
+  const Colour blue = platform::rgb(0, 0, 200);
+  ASSERT_TRUE(platform::write_whole_path(folder / "hands" / "TST" / "main.bmp", solid_bmp(24, 12, blue)));
+  image_slot = 0;
+  std::snprintf(image_path, sizeof image_path, "main.bmp");
+  follow_link(3008);
+  ASSERT_TRUE(slot_picture(0).valid());
+  wb_index = 13;
+  hb_index = 2;
+  Canvas main = paint("", "main_picture");
+  // x = (800 / 26) x 13 = 390; y = 525 / 26.0 x 2, truncated = 40.
+  EXPECT_EQ(main.pixel(391, 41), blue);
+  EXPECT_EQ(main.pixel(413, 51), blue);
+  EXPECT_NE(main.pixel(389, 41), blue);
+  EXPECT_NE(main.pixel(391, 39), blue);
+  wb_index = hb_index = 0;
+  delete_slot_picture(0);
   book_open = 0;
 
   // A missing file only beeps.
