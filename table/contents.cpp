@@ -75,6 +75,8 @@ ListFrame list_frame(int w, int h) {
   f.top = f.bottom - f.rows * f.pitch;
   f.left = 20;
   f.right = w - 20;
+  // The chooser's list stands right of its logo and buttons.
+  if (selection_screen == 2) f.left = (large_layout == 1 ? 452 : 304) + 170;
   if (contents_style_on == 1) {
     f.left = contents_style[0] + (large_layout == 1 ? 112 : 0);
     f.top = contents_style[1] + (large_layout == 1 ? 84 : 0);
@@ -324,6 +326,8 @@ void paint_selection_screen(Canvas& dc) {
     for (int row = 0; row < column.entries; ++row) draw_entry(dc, f, column, row);
     dc.clear_clip();
   }
+
+  if (selection_screen == 2) paint_deal_chooser_list_extras(dc);
 
   page_button_rects[0] = {};
   page_button_rects[1] = {};

@@ -3,16 +3,19 @@
 // sends it; the common set-up runs every time the contents are shown.
 #include "table/deal_chooser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "deals/deal_model.h"
 #include "deals/opener.h"
 #include "lessons/book.h"
 #include "lessons/hotspots.h"
 #include "platform/canvas.h"
+#include "platform/files.h"
 #include "platform/text_encoding.h"
 #include "script/later_tokens.h"
 #include "script/script_engine.h"
@@ -21,6 +24,7 @@
 #include "shell/pending_tableinput.h"
 #include "shell/settings_files.h"
 #include "table/contents.h"
+#include "table/table_input.h"
 #include "table/play_window.h"
 #include "table/repaint.h"
 #include "table/table_fonts.h"
@@ -30,6 +34,9 @@ int skill_level = 3;
 int deal_index = 0;
 int deal_sort = 0;
 platform::WindowHandle user_id_box = nullptr;
+unsigned char deal_results[500];
+int chooser_hover = 0;
+int chooser_press = 0;
 
 namespace {
 
@@ -79,6 +86,74 @@ const char* user_id_label() {
 
 int large_offset() { return large_layout == 1 ? 152 : 0; }
 
+Rect level_rects[6];
+Rect sort_rects[4];
+
+std::string level_bubble(int level) {
+  const char* form = "Click to display level %i deals";
+  switch (language_id) {
+    case 1: form = "Klik for at vise spil på niveau %i"_cp1252; break;
+    case 2: form = "Klik om de spellen van niveau %i te tonen"; break;
+    case 4: form = "Cliquez pour afficher les donnes de niveau %i"; break;
+    case 5: form = "Klicken Sie, um die Spiele der Stufe %i anzuzeigen"; break;
+    case 6: form = "Fai clic per visualizzare le smazzate di livello %i"; break;
+    case 7: form = "Haga clic para mostrar las manos del nivel %i"; break;
+    case 8: form = "Klikk for å vise spill på nivå %i"_cp1252; break;
+    case 9: form = "Klicka för att visa given på nivå %i"_cp1252; break;
+    default: break;
+  }
+  char text[96];
+  std::snprintf(text, sizeof text, form, level);
+  return text;
+}
+
+std::string deal_bubble(const char* deal) {
+  const char* form = "Click to play deal %s";
+  switch (language_id) {
+    case 1: form = "Klik for at spille spil %s"; break;
+    case 2: form = "Klik om spel %s te spelen"; break;
+    case 4: form = "Cliquez pour jouer la donne %s"; break;
+    case 5: form = "Klicken Sie, um das Spiel %s zu spielen"; break;
+    case 6: form = "Fai clic per giocare la smazzata %s"; break;
+    case 7: form = "Haga clic para jugar la mano %s"; break;
+    case 8: form = "Klikk for å spille spill %s"_cp1252; break;
+    case 9: form = "Klicka för att spela giv %s"; break;
+    default: break;
+  }
+  char text[120];
+  std::snprintf(text, sizeof text, form, deal);
+  return text;
+}
+
+void draw_bubble(platform::Canvas& dc, const std::string& text, int x, int bottom, int right_limit) {
+  platform::Size size = dc.text_extent(text);
+  int left = std::min(x, right_limit - size.width - 10);
+  Rect box{left, bottom - size.height - 6, left + size.width + 10, bottom};
+  dc.select_pen(platform::solid_pen(1, rgb(0, 0, 0)));
+  dc.select_brush(platform::solid_brush(light_grey));
+  dc.round_rect(box, 5, 5);
+  dc.set_text_colour(rgb(0, 0, 0));
+  dc.text_out(box.left + 5, box.top + 3, text);
+}
+
+// The result mark after a deal's title: a drawn tick, "X" or "?".
+void draw_result_mark(platform::Canvas& dc, int entry, int x, int y, int row_height) {
+  if (entry < 0 || entry >= 500) return;
+  dc.set_text_colour(rgb(0, 0, 0));
+  switch (deal_results[entry]) {
+    case 1: {
+      dc.select_pen(platform::solid_pen(2, rgb(0, 128, 0)));
+      dc.move_to(x, y + row_height / 2);
+      dc.line_to(x + 5, y + row_height - 4);
+      dc.line_to(x + 14, y + 3);
+      break;
+    }
+    case 2: dc.text_out(x, y + 3, "X"); break;
+    case 3: dc.text_out(x, y + 3, "?"); break;
+    default: break;
+  }
+}
+
 // A user code names the profile file: letters and digits only, at most three.
 void take_user_code(const std::string& text) {
   char code[4] = {};
@@ -113,9 +188,17 @@ void enter_deal_chooser() {
 
 void paint_deal_chooser_extras(platform::Canvas& dc) {
   int logo = large_layout == 1 ? 452 : 304;
+  static platform::Bitmap king;
+  static bool king_loaded = false;
+  if (!king_loaded) {
+    king_loaded = true;
+    std::vector<std::uint8_t> bytes;
+    if (platform::load_resource("NVKING", bytes)) king = platform::load_bmp(bytes);
+  }
   dc.select_pen(platform::solid_pen(1, rgb(0, 0, 0)));
   dc.select_brush(platform::solid_brush(rgb(255, 255, 255)));
   dc.rectangle({0, 0, logo, logo});
+  if (king.valid()) dc.stretch_bitmap({0, 0, logo, logo}, king, {0, 0, king.width(), king.height()});
   dc.select_font(trick_text_font);
   dc.set_background_mode(platform::BackgroundMode::transparent);
   int width = dc.text_extent(level_text(5)).width + 10;
@@ -124,6 +207,7 @@ void paint_deal_chooser_extras(platform::Canvas& dc) {
     LevelColours colours = select_level_colours(level);
     dc.select_brush(platform::solid_brush(colours.fill));
     Rect button{logo + 10, y, logo + 10 + width, y + 24};
+    level_rects[level] = button;
     dc.round_rect(button, 10, 10);
     dc.set_text_colour(colours.text);
     std::string text = level_text(level);
@@ -134,6 +218,11 @@ void paint_deal_chooser_extras(platform::Canvas& dc) {
   for (int i = 0; i < 4; ++i) {
     dc.select_brush(platform::solid_brush(sky_blue_brush_colour));
     Rect button{logo + 10, y, logo + 160, y + 24};
+    sort_rects[i] = button;
+    bool hovered = chooser_hover == 11 + i;
+    bool pressed = chooser_press == 11 + i;
+    if (hovered || pressed)
+      dc.select_brush(platform::solid_brush(hovered && pressed ? auction_brush.colour : light_grey));
     dc.round_rect(button, 8, 8);
     dc.set_text_colour(rgb(0, 0, 0));
     dc.draw_text(sorts[i], button, platform::text_center | platform::text_vcenter | platform::text_single_line);
@@ -147,6 +236,51 @@ void paint_deal_chooser_extras(platform::Canvas& dc) {
   dc.select_brush(platform::solid_brush(rgb(255, 255, 255)));
   dc.rectangle(box);
   dc.draw_text(user_code, box, platform::text_center | platform::text_vcenter | platform::text_single_line);
+  if (chooser_hover >= 1 && chooser_hover <= 5 && chooser_hover != skill_level) {
+    const Rect& button = level_rects[chooser_hover];
+    draw_bubble(dc, level_bubble(chooser_hover), button.left, button.top - 2, dc.width());
+  }
+}
+
+void paint_deal_chooser_list_extras(platform::Canvas& dc) {
+  const DealListGeometry& g = deal_list_geometry;
+  dc.select_font(trick_text_font);
+  for (int c = 0; c < g.column_count; ++c) {
+    const DealListColumn& column = g.columns[c];
+    for (int row = 0; row < column.entries; ++row)
+      draw_result_mark(dc, column.first_entry + row, column.right - 25, g.top + row * g.row_height, g.row_height);
+  }
+  if (entry_hover >= 0 && entry_hover < chapter_count) {
+    for (int c = 0; c < g.column_count; ++c) {
+      const DealListColumn& column = g.columns[c];
+      int row = entry_hover - column.first_entry;
+      if (row < 0 || row >= column.entries) continue;
+      draw_bubble(dc, deal_bubble(chapter_titles[entry_hover]), column.right + 5, g.top + row * g.row_height,
+                  g.right);
+    }
+  }
+}
+
+int chooser_button_at(int x, int y) {
+  if (selection_screen != 2) return 0;
+  for (int level = 1; level <= 5; ++level)
+    if (level_rects[level].contains(x, y)) return level;
+  for (int i = 0; i < 4; ++i)
+    if (sort_rects[i].contains(x, y)) return 11 + i;
+  return 0;
+}
+
+void chooser_click(int button) {
+  if (button >= 1 && button <= 5) {
+    skill_level = button;
+    list_page = 0;
+    contents_relayout = 1;
+  } else if (button >= 11 && button <= 13) {
+    deal_sort = button - 11;
+    contents_relayout = 1;
+  }
+  // 14, "Install extra deals": its action is empty.
+  repaint_play_window(1);
 }
 
 void switch_to_play_window() {

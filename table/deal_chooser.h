@@ -26,9 +26,22 @@ constexpr int user_id_box_height = 33;
 // The set-up of a selection screen; show_contents runs it every time.
 void enter_deal_chooser();
 
+// Results of the level's deals from the played-lines record, one per deal:
+// 0 unplayed, 1 correct, 2 incorrect, 3 incomplete.
+extern unsigned char deal_results[500];
+// The chooser's buttons under the pointer and pressed: 1-5 the levels, 11-13
+// the sort buttons (name, type, result), 14 "Install extra deals"; 0 none.
+extern int chooser_hover;
+extern int chooser_press;
+int chooser_button_at(int x, int y);
+void chooser_click(int button);
+
 // The chooser's own parts of the selection screen (logo, level and sort
 // buttons, user-ID label), drawn under the list by the contents painter.
 void paint_deal_chooser_extras(platform::Canvas& dc);
+// The result marks after the deals' titles and the bubble of a hovered deal,
+// drawn over the list.
+void paint_deal_chooser_list_extras(platform::Canvas& dc);
 
 // Opens the table window on the deal chooser (command 1097 only).
 void switch_to_play_window();

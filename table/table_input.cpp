@@ -23,6 +23,7 @@
 #include "table/bidding_box.h"
 #include "table/card_flight.h"
 #include "table/contents.h"
+#include "table/deal_chooser.h"
 #include "table/pending_tableinput.h"
 #include "table/play_window.h"
 #include "table/repaint.h"
@@ -167,9 +168,12 @@ void hover_contents(platform::WindowHandle window, int x, int y) {
   int line = deal_list_hit(x, y);
   if (line >= 0 && chapter_titles[line][0] == '\0') line = -1;
   if (entry_press >= 0 && line != entry_press) line = -1;
-  bool changed = button != page_button_hover || line != entry_hover;
+  int chooser = chooser_press > 0 ? (chooser_button_at(x, y) == chooser_press ? chooser_press : 0)
+                                  : chooser_button_at(x, y);
+  bool changed = button != page_button_hover || line != entry_hover || chooser != chooser_hover;
   page_button_hover = button;
   entry_hover = line;
+  chooser_hover = chooser;
   if (changed) update_now(window);
   if ((button >= 0 || line >= 0) && platform::captured_window() != window) platform::capture_mouse(window);
 }
@@ -287,6 +291,7 @@ void clear_hover_state(platform::WindowHandle window) {
   bool changed = entry_hover != -1 || page_button_hover != -1 || scroll_arrow_hover != -1 || hover_hotspot != -1 ||
                  hovered_trick != -1 || annotation_hover != -1;
   entry_hover = page_button_hover = scroll_arrow_hover = -1;
+  chooser_hover = 0;
   if (pressed_hotspot < 0) {
     hover_hotspot = -1;
     link_code = -1;
@@ -386,6 +391,12 @@ void play_window_button_down(platform::WindowHandle window, int double_click, in
   if (selection_screen >= 1) {
     if (hover) return;
     platform::capture_mouse(window);
+    int chooser = chooser_button_at(x, y);
+    if (chooser > 0) {
+      chooser_press = chooser;
+      update_now(window);
+      return;
+    }
     if (page_button_hover >= 0 && page_button_rects[page_button_hover].contains(x, y)) {
       page_button_press = page_button_hover;
       update_now(window);
@@ -468,6 +479,18 @@ void play_window_button_up(platform::WindowHandle window, int x, int y, int key_
     selected_rank = saved_rank;
   }
 
+  if (chooser_press > 0) {
+    int button = chooser_press;
+    chooser_press = 0;
+    platform::release_capture();
+    if (chooser_button_at(x, y) == button) {
+      chooser_click(button);
+    } else {
+      update_now(window);
+    }
+    return;
+  }
+
   if (page_button_press >= 0) {
     int button = page_button_press;
     platform::release_capture();
@@ -490,9 +513,13 @@ void play_window_button_up(platform::WindowHandle window, int x, int y, int key_
     mouse_pressed = 0;
     repaint_play_window(0);
     if (counts) {
-      current_chapter = line;
       entry_hover = -1;
-      open_chapter(1);
+      if (selection_screen == 2) {
+        start_deal_number(line);
+      } else {
+        current_chapter = line;
+        open_chapter(1);
+      }
     }
     return;
   }

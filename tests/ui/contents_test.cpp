@@ -13,6 +13,7 @@
 #include "platform/window.h"
 #include "support/test_support.h"
 #include "table/contents.h"
+#include "table/deal_chooser.h"
 #include "table/play_window.h"
 #include "table/table_fonts.h"
 #include "table/table_input.h"
@@ -271,6 +272,32 @@ TEST_F(ContentsWindow, ResizeCountsThePagesAgainFromTheFirst) {
   EXPECT_EQ(deal_list_geometry.right, 800 - 20);
   EXPECT_EQ(list_last_page, pages_normal);
   play_window_shown = 0;
+}
+
+// The deal chooser, which nothing opens: drawn by the same code with its
+// levels, sort buttons and result marks; a level button chooses the level.
+TEST_F(ContentsWindow, DealChooserLevelsAndResultMarks) {
+  selection_screen = 2;
+  add_chapters(40, "Deal %d");
+  deal_results[0] = 1;
+  deal_results[1] = 2;
+  deal_results[2] = 3;
+  skill_level = 3;
+  paint();
+  EXPECT_EQ(deal_list_geometry.rows_per_column, 18);
+  int level_four = 0;
+  for (int y = 0; y < 400 && level_four == 0; ++y)
+    if (chooser_button_at(330, y) == 4) level_four = y;
+  ASSERT_GT(level_four, 0);
+  platform::test::mouse_move(play_window, 330, level_four);
+  EXPECT_EQ(chooser_hover, 4);
+  Canvas dc = paint();
+  dc.save_png(test_support::output_folder() / "deal_chooser.png");
+  platform::test::click(play_window, 330, level_four);
+  EXPECT_EQ(skill_level, 4);
+  EXPECT_EQ(selection_screen, 2);
+  for (int i = 0; i < 3; ++i) deal_results[i] = 0;
+  skill_level = 3;
 }
 
 }  // namespace
