@@ -2,8 +2,11 @@
 // overruffs and discards, and the result words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "deals/content_stream.h"
 #include "deals/deal_file.h"
@@ -58,6 +61,17 @@ TEST_F(PlayLoop, TheScriptedLineIsFollowedToItsFreeEnd) {
   EXPECT_EQ(card("HT"), pitch_lists[0][1]);
   EXPECT_EQ(-card("C8"), pitch_lists[1][3]) << "a floating entry";
   EXPECT_EQ(1, ew_tricks);
+
+  // A defence trick in state 2 hands the defence back to the search.
+  ASSERT_TRUE(student_plays("S5"));
+  EXPECT_EQ("S7", played(2, 3)) << "no rule, no heuristic card: East follows low";
+  EXPECT_EQ(defence_rules, defence_state);
+  ASSERT_TRUE(student_plays("S2"));
+  EXPECT_EQ(2, trick_winner[2]);
+  // West's next lead was chosen in state 1: its grown node records it.
+  ASSERT_TRUE(current_node->grown);
+  EXPECT_EQ(9, current_node->depth);
+  EXPECT_EQ(defence_search, current_node->node_type);
 
   play_out(true);
   EXPECT_EQ(1, contract_made);
@@ -164,6 +178,30 @@ TEST(TrickWinner, RuffsOverruffsAndDiscards) {
     EXPECT_EQ(c.winner, seat_to_play);
     EXPECT_EQ(c.winner % 2 == 1 ? 1 : 0, ns_tricks);
     EXPECT_EQ(c.winner % 2 == 0 ? 1 : 0, contract_defeated);
+  }
+  program_mode = 0;
+}
+
+TEST(TrickWinner, ThirteenTricksEndAtTrick14WithNobodyToAct) {
+  std::mt19937 rng(3);
+  for (int round = 0; round < 20; ++round) {
+    clear_fixture();
+    std::vector<int> deck;
+    for (int s = 1; s <= 4; ++s)
+      for (int r = 2; r <= 14; ++r) deck.push_back(s * 20 + r);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    std::memset(card_owner, 0, sizeof card_owner);
+    for (int i = 0; i < 52; ++i) card_owner[deck[i] / 20][deck[i] % 20] = i / 13 + 1;
+    program_mode = 2;
+    trump = round % 5;
+    tricks_needed = 9;
+    start_play();
+    for (int i = 0; i < 52; ++i) play_random_legal_card(rng);
+    EXPECT_EQ(14, current_trick);
+    EXPECT_EQ(1, trick_position);
+    EXPECT_EQ(0, seat_to_act);
+    EXPECT_EQ(13, ns_tricks + ew_tricks);
+    EXPECT_EQ(ns_tricks >= 9 ? 1 : 0, contract_made);
   }
   program_mode = 0;
 }
