@@ -87,6 +87,11 @@ EngineSnapshot take_snapshot() {
   s.ns_vulnerable = ns_vulnerable;
   s.ew_vulnerable = ew_vulnerable;
   s.seat_to_act = seat_to_act;
+  for (int seat = 1; seat <= 4; ++seat) s.balloons += std::string(seat_texts[seat]) + "/";
+  const int switches[12] = {show_count,        trick_display_h, trick_display_s, trick_display_w,
+                            danger_seat,       colour_index,    static_cast<int>(background_brush),
+                            card_digits[3][1], card_digits[3][2], hb_index, title_banner_flag, no_vulnerability};
+  std::memcpy(s.switches, switches, sizeof switches);
   return s;
 }
 
@@ -100,13 +105,15 @@ bool EngineSnapshot::operator==(const EngineSnapshot& o) const {
          std::memcmp(tricks, o.tricks, sizeof tricks) == 0 && current_trick == o.current_trick &&
          trick_position == o.trick_position && tricks_needed == o.tricks_needed && trump == o.trump &&
          declarer == o.declarer && ns_tricks == o.ns_tricks && ew_tricks == o.ew_tricks &&
-         ns_vulnerable == o.ns_vulnerable && ew_vulnerable == o.ew_vulnerable && seat_to_act == o.seat_to_act;
+         ns_vulnerable == o.ns_vulnerable && ew_vulnerable == o.ew_vulnerable && seat_to_act == o.seat_to_act &&
+         balloons == o.balloons && std::memcmp(switches, o.switches, sizeof switches) == 0;
 }
 
 std::string describe(const EngineSnapshot& s) {
   std::ostringstream out;
   out << "step " << s.step_count << " resume " << s.resume_offset << " page [" << s.page << "] trick "
       << s.current_trick << "." << s.trick_position << " needed " << s.tricks_needed << " declarer " << s.declarer
-      << " ns " << s.ns_tricks << " ew " << s.ew_tricks << " act " << s.seat_to_act << " headings " << s.headings;
+      << " ns " << s.ns_tricks << " ew " << s.ew_tricks << " act " << s.seat_to_act << " headings " << s.headings << " balloons " << s.balloons << " switches";
+  for (int v : s.switches) out << " " << v;
   return out.str();
 }

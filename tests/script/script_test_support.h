@@ -23,6 +23,8 @@ struct EngineSnapshot {
   int tricks[13 * 4 * 3];
   int current_trick, trick_position, tricks_needed, trump, declarer, ns_tricks, ew_tricks;
   int ns_vulnerable, ew_vulnerable, seat_to_act;
+  std::string balloons;
+  int switches[12];
   bool operator==(const EngineSnapshot& other) const;
 };
 EngineSnapshot take_snapshot();
