@@ -38,7 +38,6 @@ using platform::rgb;
 constexpr Colour contents_cyan = rgb(0, 255, 255);
 constexpr Colour black = rgb(0, 0, 0);
 constexpr Colour white = rgb(255, 255, 255);
-constexpr Colour current_grey = rgb(191, 191, 191);
 
 bool turn_to_current = false;
 platform::Font style_font;
@@ -174,11 +173,11 @@ void draw_entry(Canvas& dc, const ListFrame& f, const DealListColumn& column, in
   if (hovered && pressed) {
     if (style) {
       dc.fill_rect({shape.left, shape.top, shape.right, shape.bottom + 3}, style_colour(16));
-      text = current ? current_grey : style_colour(19);
+      text = current ? grey_pen_colour : style_colour(19);
     } else {
       dc.select_brush(platform::solid_brush(auction_brush.colour));
       dc.round_rect(shape, 8, 8);
-      text = current ? current_grey : black;
+      text = current ? grey_pen_colour : black;
     }
   } else if (hovered || pressed) {
     if (style) {
@@ -190,7 +189,7 @@ void draw_entry(Canvas& dc, const ListFrame& f, const DealListColumn& column, in
       text = current ? white : black;
     }
   } else if (current) {
-    text = current_grey;
+    text = grey_pen_colour;
   }
   dc.set_text_colour(text);
   dc.text_out(text_x, row_top + 3, title);

@@ -129,6 +129,17 @@ class DeclarerPlay : public ::testing::Test {
     EXPECT_LT(card_owner[suit][rank], 0);
   }
 
+  // Clicks cards and ends the pause by a key until the second trick begins.
+  void play_first_trick() {
+    while (current_trick == 1) {
+      if (trick_pause_count > 0) {
+        platform::test::key(play_window, platform::key_space);
+      } else {
+        click_a_card();
+      }
+    }
+  }
+
   fs::path folder_, saved_folder_;
 };
 
@@ -317,13 +328,7 @@ TEST_F(DeclarerPlay, KeysKeepToTheLedSuit) {
 
 TEST_F(DeclarerPlay, HoveringAQuittedTrickRevealsItsCards) {
   open_deal();
-  while (current_trick == 1) {
-    if (trick_pause_count > 0) {
-      platform::test::key(play_window, platform::key_space);
-    } else {
-      click_a_card();
-    }
-  }
+  play_first_trick();
   const platform::Rect& slot = quitted_trick_rects[1];
   ASSERT_FALSE(slot.empty());
   struct Case {
@@ -351,13 +356,7 @@ namespace {
 
 TEST_F(DeclarerPlay, TakingBackFliesTheTrickBackThenTheCard) {
   open_deal();
-  while (current_trick == 1) {
-    if (trick_pause_count > 0) {
-      platform::test::key(play_window, platform::key_space);
-    } else {
-      click_a_card();
-    }
-  }
+  play_first_trick();
   platform::deliver_pending_messages();
   std::vector<int> kinds;
   set_flight_frame_hook([&](int kind, int frame) {
