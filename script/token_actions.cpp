@@ -31,6 +31,7 @@
 #include "shell/languages.h"
 #include "shell/pictures.h"
 #include "table/card_flight.h"
+#include "table/contents.h"
 #include "table/play_window.h"
 #include "table/table_dormant.h"
 #include "table/toolbar.h"
@@ -144,13 +145,23 @@ void book_token(const char* argument) {
   book_alt_name[0] = 0;
   const char* p = argument;
   if (*p == ',') {
-    // The contents-screen settings group: 22 fields, applied by the contents
-    // screen's own reader when it exists; skipped here.
+    // The contents screen's look: 22 fields, field 9 the font's face.
     ++p;
-    for (int field = 0; field < 22 && *p; ++field) {
+    int values[contents_style_fields] = {};
+    char face[32] = "";
+    for (int field = 0; field < contents_style_fields && *p; ++field) {
       const char* comma = std::strchr(p, ',');
-      p = comma ? comma + 1 : p + std::strlen(p);
+      const std::size_t length = comma ? static_cast<std::size_t>(comma - p) : std::strlen(p);
+      if (field == 9) {
+        const std::size_t kept = length < sizeof face - 1 ? length : sizeof face - 1;
+        std::memcpy(face, p, kept);
+        face[kept] = 0;
+      } else {
+        values[field] = std::atoi(p);
+      }
+      p = comma ? comma + 1 : p + length;
     }
+    set_contents_style(values, face);
   }
   auto field = [&p](char* out, std::size_t size, char stop2) {
     std::size_t n = 0;

@@ -15,6 +15,7 @@
 #include "script/token_state.h"
 #include "script_test_support.h"
 #include "shell/pictures.h"
+#include "table/contents.h"
 #include "support/test_support.h"
 
 namespace {
@@ -31,6 +32,11 @@ TEST(BookToken, TitleCodeAlternativeAndChapters) {
   ASSERT_EQ(chapter_count, 2);
   EXPECT_STREQ(chapter_titles[0], "Lesson 1: A first deal");
   EXPECT_STREQ(chapter_files[1], "match1.lin");
+  EXPECT_EQ(contents_style_on, 1);
+  EXPECT_EQ(contents_style[1], 20);
+  EXPECT_EQ(contents_style[21], 12);
+  EXPECT_STREQ(contents_style_face, "Arial");
+  clear_contents_style();
   book_open = 0;
 }
 
