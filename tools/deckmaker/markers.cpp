@@ -3,13 +3,12 @@
 // the words of each language that has its own: plain (English), "DU" Dutch,
 // "SW" Swedish, "GE" German (110 pixels wide), "IT" Italian.
 // Usage: markermaker <output folder>
-#include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/pending_shell.h"
 
 namespace {
 
@@ -29,47 +28,6 @@ const Marker markers[] = {
     {"DANGERGE", "GEFAHR", 110, true}, {"SAFEGE", "SICHER", 110, false},
     {"DANGERIT", "PERICOLO", 100, true}, {"SAFEIT", "SICURO", 100, false},
 };
-
-void put16(std::vector<std::uint8_t>& out, int v) {
-  out.push_back(static_cast<std::uint8_t>(v & 255));
-  out.push_back(static_cast<std::uint8_t>((v >> 8) & 255));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 255));
-}
-
-bool write_bmp24(const platform::Bitmap& picture, const std::string& path) {
-  const int w = picture.width(), h = picture.height();
-  const int row = (w * 3 + 3) / 4 * 4;
-  std::vector<std::uint8_t> out{'B', 'M'};
-  put32(out, static_cast<std::uint32_t>(54 + row * h));
-  put32(out, 0);
-  put32(out, 54);
-  put32(out, 40);
-  put32(out, static_cast<std::uint32_t>(w));
-  put32(out, static_cast<std::uint32_t>(h));
-  put16(out, 1);
-  put16(out, 24);
-  put32(out, 0);
-  put32(out, static_cast<std::uint32_t>(row * h));
-  put32(out, 2835);
-  put32(out, 2835);
-  put32(out, 0);
-  put32(out, 0);
-  for (int y = h - 1; y >= 0; --y) {
-    for (int x = 0; x < w; ++x) {
-      platform::Colour c = picture.pixel(x, y);
-      out.push_back(static_cast<std::uint8_t>(platform::blue_of(c)));
-      out.push_back(static_cast<std::uint8_t>(platform::green_of(c)));
-      out.push_back(static_cast<std::uint8_t>(platform::red_of(c)));
-    }
-    for (int x = w * 3; x < row; ++x) out.push_back(0);
-  }
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-  return std::fclose(f) == 0 && ok;
-}
 
 platform::Bitmap draw_marker(const Marker& m) {
   platform::Canvas dc = platform::Canvas::create(m.width, 30);
@@ -100,7 +58,7 @@ int main(int argc, char** argv) {
   std::string folder = argv[1];
   platform::start_test_mode(argc, argv);
   for (const Marker& m : markers) {
-    if (!write_bmp24(draw_marker(m), folder + "/" + m.name + ".bmp")) {
+    if (!platform::save_bitmap_bmp(draw_marker(m), folder + "/" + m.name + ".bmp")) {
       std::fprintf(stderr, "markermaker: cannot write %s into %s\n", m.name, folder.c_str());
       return 1;
     }
