@@ -29,6 +29,7 @@
 #include "script/token_state.h"
 #include "shell/about_dialog.h"
 #include "shell/languages.h"
+#include "shell/options.h"
 #include "shell/pictures.h"
 #include "table/card_flight.h"
 #include "table/contents.h"
@@ -142,6 +143,7 @@ void set_window_titles(const char* text) {
 // BK: the book token of the default book's script.
 void book_token(const char* argument) {
   program_mode = 5;
+  big_deal = -1;
   book_alt_name[0] = 0;
   const char* p = argument;
   if (*p == ',') {
