@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
+#include "shell/command_ids.h"
 #include "shell/options.h"
 #include "support/test_support.h"
 #include "table/card_flight.h"
@@ -29,6 +30,7 @@
 #include "table/play_window.h"
 #include "table/table_input.h"
 #include "table/table_painter.h"
+#include "table/toolbar.h"
 
 namespace fs = std::filesystem;
 
@@ -373,6 +375,21 @@ TEST_F(DeclarerPlay, TakingBackFliesTheTrickBackThenTheCard) {
   ASSERT_NE(trick_back, std::string::npos) << order;
   EXPECT_NE(order.find('5', trick_back), std::string::npos) << order;
   EXPECT_EQ(current_trick, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Opening a file closes the board and claim buttons but leaves the pictures
+// and played-cards buttons to the view rules: a declarer-play deal has no
+// later step that would open them again.
+TEST_F(DeclarerPlay, ViewButtonsStayOpenWhenADealIsOpened) {
+  reset_view_buttons();
+  open_deal();
+  EXPECT_EQ(toolbar_command_enabled(cmd_pictures_of_cards), 1);
+  EXPECT_EQ(toolbar_command_enabled(cmd_show_played_cards), 1);
+  EXPECT_EQ(toolbar_command_enabled(cmd_back), 0) << "nothing played by the student yet";
 }
 
 }  // namespace
