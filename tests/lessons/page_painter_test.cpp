@@ -226,6 +226,36 @@ TEST_F(PagePainterTest, WrappedLinkAndTheLimitOf150) {
   EXPECT_GT(hotspot_rects[0].top, hotspot_rects[0].bottom);
 }
 
+TEST_F(PagePainterTest, WrappingRules) {
+  // A line filled up to less than one more word before the right margin (793).
+  std::string filler;
+  while (5 + text_width(text_font, filler + "mm ") <= 793) filler += "mm ";
+  struct Case {
+    const char* name;
+    std::string tail;
+    int top;
+    int left;  // -1: not checked
+  };
+  const Case cases[] = {
+      {"a word that does not fit starts a new line", "^*Bxmmm^*N", 20, 5},
+      {"a full stop stays on the line past the margin", "^*B.mmm^*N", 0, -1},
+      {"so does a comma", "^*B,mmm^*N", 0, -1},
+      {"spaces at the end of a full line are dropped", "          ^*Bz^*N", 20, 5},
+  };
+  for (const Case& c : cases) {
+    paint(filler + c.tail, "wrapping");
+    ASSERT_EQ(hotspot_last, 0) << c.name;
+    EXPECT_EQ(hotspot_rects[0].top, c.top) << c.name;
+    if (c.left >= 0) {
+      EXPECT_EQ(hotspot_rects[0].left, c.left) << c.name;
+    }
+  }
+  // A word wider than the whole line is drawn from the left margin.
+  paint("^*B" + std::string(120, 'W') + "^*N", "overlong_word");
+  EXPECT_EQ(hotspot_rects[0].left, 5);
+  EXPECT_GT(hotspot_rects[0].right, 798);
+}
+
 TEST_F(PagePainterTest, NothingButTheBackgroundWithoutText) {
   text_mode = 0;
   EXPECT_EQ(count(paint("Hidden text", "text_mode_off"), Rect{1, 1, 799, 524}, is_ink), 0);
@@ -247,6 +277,17 @@ TEST_F(PagePainterTest, CentredLineIsBalanced) {
   const int right_gap = 798 - last;
   EXPECT_NEAR(left_gap, right_gap, 4);
   EXPECT_LT(ink_span(dc, Rect{1, 21, 799, 40}).first, 10);  // centring is off again
+
+  // A centred text too long for one line is centred piece by piece.
+  std::string words;
+  while (text_width(text_font, words) < 1000) words += "partner ";
+  Canvas wrapped = paint("^-" + words + "end\r\n", "centred_wrapped");
+  for (int line = 0; line < 2; ++line) {
+    const auto [l, r] = ink_span(wrapped, Rect{1, 1 + 20 * line, 799, 19 + 20 * line});
+    ASSERT_GE(l, 0) << line;
+    EXPECT_NEAR(l - 5, 798 - r, 12) << line;
+  }
+  EXPECT_GT(ink_span(wrapped, Rect{1, 21, 799, 39}).first, 200);  // the short last piece too
 }
 
 TEST_F(PagePainterTest, OlderTextIsGreyExceptInABox) {
