@@ -35,6 +35,8 @@ namespace {
 
 const int nav_commands[6] = {1031, 1030, 104, 1064, 1065, 1143};
 
+int previous_page = -1;  // the declarer-play deal's page before the last change
+
 bool in_script() { return program_mode == 2; }
 
 int current_segment() { return target_segment >= 1 ? target_segment : 1; }
@@ -376,7 +378,14 @@ void stop_autoscroll() {
 }
 
 void set_current_page(int page) {
+  const int old_page = current_page;
   current_page = page_last >= 0 && page > page_last ? page_last : page;
+  // The page list window that would redraw its markers never exists; a deal
+  // read as text has only empty page hooks.
+  if (program_mode == 1 && current_page != old_page) {
+    apply_page_layout();
+    previous_page = old_page;
+  }
   focus_question_controls();
 }
 
