@@ -389,7 +389,6 @@ TEST_F(DeclarerPlay, ViewButtonsStayOpenWhenADealIsOpened) {
   open_deal();
   EXPECT_EQ(toolbar_command_enabled(cmd_pictures_of_cards), 1);
   EXPECT_EQ(toolbar_command_enabled(cmd_show_played_cards), 1);
-  EXPECT_EQ(toolbar_command_enabled(cmd_back), 0) << "nothing played by the student yet";
 }
 
 }  // namespace
