@@ -153,6 +153,15 @@ TEST_F(SettingsFiles, WindowPlaceBeyondTheScreenReadsAsZero) {
   read_back(bytes);
   EXPECT_EQ(saved_window_rect.left, 0);
   EXPECT_EQ(saved_window_rect.top, 0);
+
+  // A place left over from a screen that is gone: the caption comes back on screen.
+  saved_window_rect = {-2000, -30, -1600, 400};
+  bytes = written_profile();
+  saved_window_rect = {};
+  read_back(bytes);
+  EXPECT_EQ(saved_window_rect.left, 0);
+  EXPECT_EQ(saved_window_rect.top, 0);
+  EXPECT_EQ(saved_window_rect.right, -1600);
 }
 
 TEST_F(SettingsFiles, IncompleteOrForeignProfileChangesNothing) {
