@@ -239,7 +239,9 @@ std::string lower_after_letters(const std::string& words) {
 
 // The book title in two lines: of k words the first (k + 1) / 2, one fewer
 // when k is above 2, go to the first line. A one-word title stays on one line.
-int split_book_title(std::string lines[3]) {
+}  // namespace
+
+int book_title_lines(std::string lines[3]) {
   std::string title = lower_after_letters(book_title);
   std::vector<std::string> words;
   size_t i = 0;
@@ -265,6 +267,8 @@ int split_book_title(std::string lines[3]) {
   return 2;
 }
 
+namespace {
+
 void draw_title_box(Canvas& dc) {
   std::string lines[3];
   int count = 0;
@@ -285,7 +289,7 @@ void draw_title_box(Canvas& dc) {
         lines[count++] = buffer;
       }
     } else if (hand_layout_loaded == 1 && book_open == 1) {
-      count = split_book_title(lines);
+      count = book_title_lines(lines);
     } else if (hand_layout_loaded == 1) {
       fill = light_grey;
     } else {
@@ -436,6 +440,8 @@ void draw_dummy_columns(Canvas& dc) {
 }
 
 // ---------------------------------------------------------------- name boxes
+}  // namespace
+
 std::string name_box_text(int seat) {
   std::string seat_name(seat_names[seat], strnlen(seat_names[seat], 10));
   if (match_editor == 1 || match_header_seen == 1 || players_given == 1) {
@@ -451,6 +457,8 @@ std::string name_box_text(int seat) {
   }
   return seat_name;
 }
+
+namespace {
 
 void draw_name_box(Canvas& dc, int position, int seat, Rect r) {
   Colour fill = seat == seat_to_act ? whose_turn_brush.colour : names_brush.colour;

@@ -7,6 +7,8 @@
 // and set only for what that paint drew, so nothing invisible is clickable.
 #pragma once
 
+#include <string>
+
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 
@@ -44,5 +46,12 @@ platform::Canvas& offscreen_canvas();
 void play_window_paint();
 // Drops the off-screen picture; the next paint makes one of the new size.
 void drop_offscreen_bitmap();
+// The text of a seat's name box: the seat name, or with the player's name in
+// a team match or once player names were given.
+std::string name_box_text(int seat);
+// The book title as the title box shows it, in up to two lines; returns the
+// number of lines.
+int book_title_lines(std::string lines[3]);
+
 // Clears every hit rectangle of the table (done at the start of each paint).
 void clear_table_hit_rects();
