@@ -133,10 +133,13 @@ TEST(Gates, ClipsAndLinksWaitForTheTargetAndNormalSpeed) {
   EXPECT_EQ(page_text(), "b");
 }
 
-TEST(Gates, QuestionIsPosedOnlyOutsideALessonReplay) {
+TEST(Gates, QuestionStopKeepsItsDefinitionForTheQuestionReader) {
+  // The look-ahead after the LB stop must leave the stop's argument in place:
+  // the question is read from it after the scan.
   load_script_text("nt|a|lb|*PHow many points?^^13^SAKQJ|nt|b|pg||");
   EXPECT_EQ(stop_token, tok_LB);
-  EXPECT_EQ(resume_offset > 0, true);
+  EXPECT_EQ(step_count, 1);
+  EXPECT_STREQ(token_argument, "*PHow many points?^^13^SAKQJ");
 }
 
 TEST(Gates, HeldTrickEndsBeforeTheNextCard) {
