@@ -234,18 +234,19 @@ void animate_card(int kind) {
   if (kind == flight_hand_to_trick || kind == flight_trick_to_hand) {
     int player = flying_player;
     if (kind == flight_hand_to_trick) {
+      // The card goes back into its hand for one paint, so that the hand
+      // keeps its layout (the painter leaves the flying card's place empty)
+      // and the card's rectangle is where it was drawn.
+      card_owner[flying_suit][flying_rank] = player;
+      suit_length[player][flying_suit] += 1;
+      repaint_table(1);
+      card_owner[flying_suit][flying_rank] = -player;
+      suit_length[player][flying_suit] -= 1;
+      const platform::Rect& r = card_rects[flying_suit][flying_rank];
       if (seat_visibility[player] != -1) {
         start = hidden_hand_start(player);
-      } else {
-        // The card goes back into its hand for one paint, so that the hand
-        // keeps its layout and the card's rectangle is where it is drawn.
-        card_owner[flying_suit][flying_rank] = player;
-        suit_length[player][flying_suit] += 1;
-        repaint_table(1);
-        card_owner[flying_suit][flying_rank] = -player;
-        suit_length[player][flying_suit] -= 1;
-        const platform::Rect& r = card_rects[flying_suit][flying_rank];
-        if (!r.empty()) start = {r.left, r.top};
+      } else if (!r.empty()) {
+        start = {r.left, r.top};
       }
     }
     drop_hovered_trick();
