@@ -306,6 +306,14 @@ void HostWidget::resizeEvent(QResizeEvent* e) {
 }
 
 bool HostWidget::event(QEvent* e) {
+  // Tab is a key of the program, not a move of the keyboard focus.
+  if (e->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
   if (e->type() == QEvent::ToolTip && record && record->alive && record->kind == WindowKind::toolbar &&
       toolbar_tooltip_at) {
     auto* help = static_cast<QHelpEvent*>(e);
