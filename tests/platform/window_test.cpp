@@ -234,12 +234,35 @@ TEST_F(WindowTest, QuitEndsTheLoopWithItsCode) {
   EXPECT_EQ(seen, (std::vector<std::string>{"user+1"}));
 }
 
-TEST_F(WindowTest, MaximiseAsksForTheLimitsAndReportsTheSize) {
-  show_window(window, Show::maximized);
-  EXPECT_TRUE(is_maximized(window));
-  show_window(window, Show::normal);
-  EXPECT_FALSE(is_maximized(window));
-  EXPECT_EQ(client_rect(window), (Rect{0, 0, 200, 100}));
+std::vector<unsigned> size_types;
+long limiting_proc(WindowHandle w, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+  if (message == msg_get_min_max_info) {
+    auto* info = reinterpret_cast<MinMaxInfo*>(lparam);
+    info->max_size = Point{1024, 721};
+    info->max_position = Point{5, 0};
+    return 0;
+  }
+  if (message == msg_size) {
+    size_types.push_back(static_cast<unsigned>(wparam));
+    EXPECT_EQ(client_rect(w).width(), static_cast<int>(low_word(static_cast<std::uintptr_t>(lparam))));
+  }
+  return default_window_proc(w, message, wparam, lparam);
+}
+
+TEST_F(WindowTest, MaximiseTakesTheProceduresLimitsAndRestoreGoesBack) {
+  WindowClass c;
+  c.name = "Limiting";
+  c.procedure = limiting_proc;
+  register_window_class(c);
+  WindowHandle w = create_window("Limiting", "", style_popup | style_maximize_box, 30, 40, 800, 553);
+  show_window(w, Show::maximized);
+  EXPECT_TRUE(is_maximized(w));
+  EXPECT_EQ(window_rect(w), (Rect{5, 0, 1029, 721}));
+  show_window(w, Show::normal);
+  EXPECT_FALSE(is_maximized(w));
+  EXPECT_EQ(window_rect(w), (Rect{30, 40, 830, 593}));
+  EXPECT_EQ(size_types, (std::vector<unsigned>{size_maximized, size_restored}));
+  destroy_window(w);
 }
 
 }  // namespace
