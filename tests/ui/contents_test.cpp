@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "deals/deal_model.h"
 #include "lessons/book.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
@@ -12,11 +13,15 @@
 #include "platform/test_mode.h"
 #include "platform/window.h"
 #include "support/test_support.h"
+#include "lessons/hotspots.h"
+#include "shell/command_ids.h"
+#include "shell/options.h"
 #include "table/contents.h"
 #include "table/deal_chooser.h"
 #include "table/play_window.h"
 #include "table/table_fonts.h"
 #include "table/table_input.h"
+#include "table/toolbar.h"
 
 namespace {
 
@@ -298,6 +303,34 @@ TEST_F(ContentsWindow, DealChooserLevelsAndResultMarks) {
   EXPECT_EQ(selection_screen, 2);
   for (int i = 0; i < 3; ++i) deal_results[i] = 0;
   skill_level = 3;
+}
+
+// Showing the contents sets up the selection screen: the view and step
+// buttons close, a forced view is given back, the hotspots go, and the page
+// holding the chapter last opened is shown.
+TEST_F(ContentsWindow, ShowingTheContentsTurnsToTheCurrentChapter) {
+  add_chapters(150, "Chapter %d: the play of a long suit");
+  current_chapter = 100;
+  pictures_of_cards = -1;
+  force_view_mode('Y');
+  hotspot_last = 3;
+  show_contents();
+  platform::deliver_pending_messages();
+  EXPECT_EQ(selection_screen, 1);
+  EXPECT_GT(list_page, 0);
+  EXPECT_LE(list_pages[list_page].first, 100);
+  EXPECT_GE(list_pages[list_page].last, 100);
+  EXPECT_EQ(pictures_of_cards, -1);
+  EXPECT_EQ(pictures_of_cards_saved, -99);
+  EXPECT_EQ(hotspot_last, -1);
+  for (int id : {cmd_first_page, cmd_pictures_of_cards, cmd_show_played_cards, cmd_back, cmd_next})
+    EXPECT_EQ(toolbar_command_enabled(id), 0) << id;
+  // A size change shows the first page again.
+  platform::show_window(play_window, platform::Show::minimized);
+  platform::show_window(play_window, platform::Show::normal);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(list_page, 0);
+  pictures_of_cards = 1;
 }
 
 }  // namespace
