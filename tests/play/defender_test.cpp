@@ -154,3 +154,81 @@ TEST_F(Defender, TheEditorsShowRulesAndNodesAsText) {
   EXPECT_EQ(7, show_rule_text(0, small, sizeof small)) << "a short buffer is cut, never overrun";
   EXPECT_STREQ("If West", small);
 }
+
+TEST_F(Defender, ConditionsOnTheTrickUnderWay) {
+  // West has led the diamond queen; East is the seat to act.
+  EXPECT_EQ(1, try_rule({202, 6, 3}));  // West led a diamond
+  EXPECT_EQ(0, try_rule({202, 6, 1}));
+  EXPECT_EQ(0, try_rule({204, 6, 3}));
+  EXPECT_EQ(1, try_rule({205, 8, 3, 12}));  // E/W played the queen
+  EXPECT_EQ(0, try_rule({204, 8, 3, 12}));
+  EXPECT_EQ(1, try_rule({202, 10}));  // West is winning
+  EXPECT_EQ(0, try_rule({206, 10}));
+  EXPECT_EQ(0, try_rule({204, 7}));  // East can follow
+  EXPECT_EQ(0, try_rule({204, 1})) << "not a lead";
+  EXPECT_EQ(1, try_rule({204, 4, 204, 2, 3, 8}));  // East is to play and has the eight
+  EXPECT_EQ(0, try_rule({204, 4, 204, 5, 3, 8}));
+}
+
+namespace {
+
+// Trick 12 at notrump: South leads the spade four, West plays the three and
+// North the king; East (the heuristic's seat) holds the deuce and a club.
+// West's list floats the spade ace, East's the club three.
+void floating_position(int east_position) {
+  clear_fixture();
+  std::memset(card_owner, 0, sizeof card_owner);
+  std::memset(trick_table, 0, sizeof trick_table);
+  std::memset(show_out_index, 0, sizeof show_out_index);
+  card_owner[1][14] = 2;
+  card_owner[4][4] = 2;
+  card_owner[1][2] = 4;
+  card_owner[4][3] = 4;
+  card_owner[1][6] = 1;
+  card_owner[4][5] = 3;
+  trump = 0;
+  program_mode = 1;
+  current_trick = 12;
+  led_suit[12] = 1;
+  const int seats[3] = {1, 2, 3};
+  const int ranks[3] = {4, 3, 13};
+  int first = 4 - east_position + 1;  // the trick's first record used
+  for (int p = 1; p < east_position; ++p) {
+    TrickPlay& r = trick_table[12][p];
+    r.player = seats[first - 1 + p - 1];
+    r.suit = 1;
+    r.rank = ranks[first - 1 + p - 1];
+    const TrickPlay* before = p > 1 ? &trick_table[12][p - 1] : nullptr;
+    bool takes = !before || r.rank > before->winner_rank;
+    r.winner_player = takes ? r.player : before->winner_player;
+    r.winner_rank = takes ? r.rank : before->winner_rank;
+    r.winner_suit = 1;
+    card_owner[1][r.rank] = -r.player;
+  }
+  trick_position = east_position;
+  count_suit_lengths(1, 4, 1, 4);
+  pitch_lists[0][1] = -card("SA");
+  pitch_lists[1][1] = -card("C3");
+  current_led_suit = 1;
+}
+
+}  // namespace
+
+TEST_F(Defender, AFloatingCardComesFromPartnerOnlyLateInTheTrick) {
+  floating_position(4);
+  PlayNode me{};
+  me.seat = 4;
+  me.depth = 48;
+  me.last_child = -1;
+  EXPECT_EQ(1 * 30 + 14, defender_heuristic_card(&me));
+  EXPECT_EQ(4, card_owner[1][14]) << "the ace came to East";
+  EXPECT_EQ(2, card_owner[4][3]) << "and East's club went to West";
+  EXPECT_EQ(2, suit_length[2][4]);
+  EXPECT_EQ(2, suit_length[4][1]);
+
+  floating_position(2);  // North leads the king, East second: no floating card
+  me.depth = 46;
+  EXPECT_EQ(0, defender_heuristic_card(&me));
+  EXPECT_EQ(2, card_owner[1][14]);
+  program_mode = 0;
+}
