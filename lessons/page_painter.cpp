@@ -13,8 +13,10 @@
 #include "lessons/page_painter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "deals/deal_model.h"
@@ -30,6 +32,7 @@
 #include "script/script_buffers.h"
 #include "script/script_engine.h"
 #include "script/token_state.h"
+#include "shell/languages.h"
 #include "shell/options.h"
 #include "shell/pictures.h"
 #include "table/play_window.h"
@@ -784,6 +787,74 @@ void draw_title_box(platform::Canvas& dc, int page_left, int page_top, int page_
   raised(std::string_view(title + cut + 1, length - cut - 1), box, one_line | platform::text_bottom, true);
 }
 
+// The chapter-title banner settings of the P1 token, read from its fields:
+// text colour, first font, second font, split count, left, top, second top.
+struct BannerSettings {
+  std::string source;
+  bool made = false;
+  Colour colour = black;
+  platform::Font first, second;
+  int split = 0, left = 0, top = 0, second_top = 0;
+};
+
+const BannerSettings& banner_settings() {
+  static BannerSettings banner;
+  if (banner.source == title_settings_text) return banner;
+  banner = BannerSettings{};
+  banner.source = title_settings_text;
+  if (banner.source.empty()) return banner;
+  std::string fields[13];
+  std::size_t at = 0;
+  for (std::string& field : fields) {
+    const std::size_t comma = banner.source.find(',', at);
+    field = banner.source.substr(at, std::min<std::size_t>(99, (comma == std::string::npos ? banner.source.size() : comma) - at));
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  auto number = [&](int i) { return std::atoi(fields[i].c_str()); };
+  banner.colour = rgb(number(0), number(1), number(2));
+  platform::FontSpec spec;
+  spec.charset = language_id == language_polish ? platform::charset_east_europe : platform::charset_ansi;
+  spec.weight = number(3);
+  spec.height = number(4);
+  spec.face = fields[5];
+  banner.first = platform::Font(spec);
+  if (!fields[8].empty()) {
+    spec.weight = number(6);
+    spec.height = number(7);
+    spec.face = fields[8];
+    banner.second = platform::Font(spec);
+  }
+  banner.split = number(9);
+  banner.left = number(10);
+  banner.top = number(11);
+  banner.second_top = number(12);
+  banner.made = true;
+  return banner;
+}
+
+// The current chapter's title over the "ch" picture, in the P1 fonts.
+void draw_banner_title(platform::Canvas& dc, const platform::Bitmap& banner_picture) {
+  const BannerSettings& banner = banner_settings();
+  if (!banner.made || current_chapter < 0 || current_chapter >= chapter_slots) return;
+  const std::string_view title(chapter_titles[current_chapter], strnlen(chapter_titles[current_chapter], 60));
+  const unsigned format = platform::text_left | platform::text_top | platform::text_single_line;
+  dc.set_background_mode(platform::BackgroundMode::transparent);
+  dc.set_text_colour(banner.colour);
+  dc.select_font(banner.first);
+  platform::Rect area{banner.left, banner.top, banner_picture.width(), banner_picture.height()};
+  if (banner.split <= 0) {
+    dc.draw_text(title, area, format);
+    return;
+  }
+  const std::string_view head = title.substr(0, std::min<std::size_t>(banner.split, title.size()));
+  dc.draw_text(head, area, format);
+  area.left += dc.text_extent(head).width;
+  area.top = banner.second_top;
+  dc.select_font(banner.second.valid() ? banner.second : banner.first);
+  dc.draw_text(title.substr(head.size()), area, format);
+}
+
 struct LineUnitLowered {
   LineUnitLowered() { line_unit -= 2; }
   ~LineUnitLowered() { line_unit += 2; }
@@ -841,9 +912,10 @@ void paint_lesson_page(int selector, platform::Canvas& dc, int start_offset) {
   // The title, in big text only.
   if (big_text == 1 && (tu_flag == 1 || (title_banner_flag == 1 && tu_flag != -1))) {
     const platform::Bitmap& banner = slot_picture(chapter_picture_slot);
-    if (banner.valid())
+    if (banner.valid()) {
       dc.copy_bitmap(0, 0, banner.width(), banner.height(), banner, 0, 0);
-    else
+      draw_banner_title(dc, banner);
+    } else
       draw_title_box(dc, page_left, page_top, page_right, unit);
   }
 

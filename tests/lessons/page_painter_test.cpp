@@ -494,4 +494,34 @@ TEST_F(PagePainterTest, InlinePictureLoadedThroughTheLinkFollower) {
   image_slot = 0;
 }
 
+TEST_F(PagePainterTest, ChapterBannerWithItsTitle) {
+  const auto folder = test_support::make_temp_folder("lesson_banner");
+  std::filesystem::create_directories(folder / "hands" / "VRLN");
+  const Colour navy = platform::rgb(0, 0, 120);
+  ASSERT_TRUE(platform::write_whole_path(folder / "hands" / "VRLN" / "chVRLN.bmp", solid_bmp(400, 60, navy)));
+  platform::set_program_folder(folder);
+  new_book();
+  std::snprintf(book_code, sizeof book_code, "VRLN");
+  std::snprintf(title_picture, sizeof title_picture, "VRLN.bmp");
+  load_book_pictures();
+  ASSERT_TRUE(slot_picture(chapter_picture_slot).valid());
+  add_book_chapter("Counting your points", "CH1.LIN");
+  current_chapter = 0;
+  tu_flag = 1;
+  std::snprintf(title_settings_text, sizeof title_settings_text, "255,255,0,700,-24,Arial,400,-14,Arial,8,20,10,18");
+  Canvas dc = paint("", "chapter_banner");
+  auto yellow = [](Colour c) { return platform::red_of(c) > 200 && platform::green_of(c) > 200 && platform::blue_of(c) < 80; };
+  EXPECT_EQ(dc.pixel(5, 5), navy);
+  EXPECT_EQ(dc.pixel(399, 59), navy);
+  // "Counting" in the first font from (20, 10), the rest smaller from y 18.
+  EXPECT_GT(count(dc, Rect{20, 10, 130, 40}, yellow), 50);
+  EXPECT_EQ(count(dc, Rect{1, 1, 19, 59}, yellow), 0);
+  EXPECT_EQ(count(dc, Rect{20, 1, 399, 9}, yellow), 0);
+  EXPECT_GT(count(dc, Rect{130, 18, 399, 40}, yellow), 20);
+  title_settings_text[0] = 0;
+  tu_flag = 0;
+  close_book(0);
+  for (int slot = contents_picture_slot; slot <= top_picture_slot; ++slot) delete_slot_picture(slot);
+}
+
 }  // namespace
