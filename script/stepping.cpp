@@ -267,7 +267,9 @@ void play_to_deal_end() {
   script_fast_forward = 0;
   const int saved_replay = lesson_replay;
   lesson_replay = 1;
-  if (ended_at_file) step_back();
+  // Only a replay inside this file: from its first step back would leave
+  // for the chapter before.
+  if (ended_at_file && step_count >= 2) step_back();
   lesson_replay = saved_replay;
   playing_to_end = 0;
   record_found = 0;
