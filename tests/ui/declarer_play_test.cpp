@@ -392,3 +392,54 @@ TEST_F(DeclarerPlay, ViewButtonsStayOpenWhenADealIsOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeclarerPlay, NoFlightWithAnimationOffOrTextHandsAndTheTrickStillPauses) {
+  struct Case {
+    int pictures;
+    int animate;
+  };
+  for (Case c : {Case{1, 0}, Case{-1, 1}}) {
+    pictures_of_cards = c.pictures;
+    animate_cards = c.animate;
+    open_deal();
+    long frames = flight_frames_total();
+    for (int guard = 0; guard < 8 && trick_pause_count == 0; ++guard) {
+      platform::test::key(play_window, platform::key_end);
+      platform::test::key(play_window, platform::key_return);
+    }
+    EXPECT_GT(trick_pause_count, 0) << "pictures " << c.pictures;
+    EXPECT_EQ(trick_position, 5);
+    EXPECT_EQ(flight_frames_total(), frames) << "pictures " << c.pictures;
+    platform::test::key(play_window, platform::key_space);
+    EXPECT_EQ(current_trick, 2);
+  }
+  pictures_of_cards = 1;
+  animate_cards = 1;
+}
+
+TEST_F(DeclarerPlay, AWaitingKeyStopsAFlightAndStillActs) {
+  open_deal();
+  int suit = 0, rank = 0;
+  platform::Point at;
+  ASSERT_TRUE(playable_card(suit, rank, at));
+  platform::test::mouse_move(play_window, at.x, at.y);
+  std::vector<int> frames_of_flights;
+  set_flight_frame_hook([&](int kind, int frame) {
+    if (kind == flight_hand_to_trick && frame == 1) frames_of_flights.push_back(0);
+    if (kind == flight_hand_to_trick) frames_of_flights.back() = frame;
+  });
+  // The key waits in the queue while the click plays the card.
+  platform::test::queue_input(play_window, platform::msg_key_down, platform::key_escape, 0);
+  play_window_button_down(play_window, 0, at.x, at.y, platform::key_flag_left);
+  play_window_button_up(play_window, at.x, at.y, 0);
+  ASSERT_FALSE(frames_of_flights.empty());
+  EXPECT_EQ(frames_of_flights[0], 1) << "the flight stopped at its first frame";
+  EXPECT_LT(card_owner[suit][rank], 0) << "the card is played all the same";
+  EXPECT_EQ(flying_suit, 0);
+  platform::deliver_pending_messages();
+  EXPECT_STREQ(result_word, "Incomplete") << "the waiting Escape acted after the flight";
+}
+
+}  // namespace
