@@ -23,6 +23,7 @@
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "shell/startup.h"
+#include "support/program_run.h"
 #include "support/test_support.h"
 #include "table/card_flight.h"
 #include "table/contents.h"
@@ -37,29 +38,9 @@ const std::filesystem::path kContent = SELVARIN_SOURCE_CONTENT;
 
 class DefaultBook : public testing::Test {
  protected:
-  void SetUp() override {
-    platform::set_program_folder(kContent);
-    platform::set_user_data_folder(test_support::make_temp_folder("book-data"));
-    platform::test::reset();
-    platform::set_screen_size_for_tests(1280, 1024);
-    end_run();
-    ASSERT_EQ(register_window_classes(1), 1);
-  }
-  void TearDown() override {
-    end_run();
-    platform::set_screen_size_for_tests(0, 0);
-  }
-  static void end_run() {
-    if (book_open == 1) close_book(0);
-    book_open = 0;
-    if (play_window) platform::destroy_window(play_window);
-    play_window = nullptr;
-    program_mode = 0;
-    selection_screen = 0;
-    current_chapter = -1;
-    chapter_page = -1;
-    reset_movie_engine();
-  }
+  void SetUp() override { ASSERT_TRUE(test_support::begin_program_run(kContent)); }
+  void TearDown() override { test_support::finish_program_run(); }
+  static void end_run() { test_support::end_program_run(); }
   static void save_png(const std::string& name) {
     ASSERT_NE(play_window, nullptr);
     platform::update_window(play_window);

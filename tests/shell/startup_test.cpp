@@ -23,6 +23,8 @@
 #include "shell/settings_files.h"
 #include "shell/startup.h"
 #include "shell_test_support.h"
+#include "support/program_run.h"
+#include "support/test_support.h"
 #include "support/test_support.h"
 #include "table/contents.h"
 #include "table/play_window.h"
@@ -48,30 +50,9 @@ void write_record(const std::string& bytes) {
 
 class Startup : public testing::Test {
  protected:
-  void SetUp() override {
-    shell_test::use_fixture_folders();
-    platform::test::reset();
-    platform::set_screen_size_for_tests(1280, 1024);
-    end_run();
-    ASSERT_EQ(register_window_classes(1), 1);
-  }
-  void TearDown() override {
-    end_run();
-    platform::set_screen_size_for_tests(0, 0);
-  }
-  // Leaves no book, chapter or window behind for the next test.
-  static void end_run() {
-    platform::run_message_loop();  // takes any quit message a shutdown left queued
-    if (book_open == 1) close_book(0);
-    book_open = 0;
-    if (play_window) platform::destroy_window(play_window);
-    play_window = nullptr;
-    program_mode = 0;
-    selection_screen = 0;
-    current_chapter = -1;
-    chapter_page = -1;
-    reset_movie_engine();
-  }
+  void SetUp() override { ASSERT_TRUE(test_support::begin_program_run(test_support::fixture("shell/program"))); }
+  void TearDown() override { test_support::finish_program_run(); }
+  static void end_run() { test_support::end_program_run(); }
   static void expect_contents() {
     EXPECT_EQ(book_open, 1);
     EXPECT_STREQ(book_code, "STB");
