@@ -88,6 +88,11 @@ Font::Font(const FontSpec& spec) : impl_(std::make_shared<FontImpl>()) {
   }
   impl_->pixel_size = px;
   impl_->qfont = make_qfont(spec, px);
+  if (spec.width > 0) {
+    // A given average character width narrows or widens the face.
+    const int natural = QFontMetrics(impl_->qfont).averageCharWidth();
+    if (natural > 0) impl_->qfont.setStretch(std::clamp(spec.width * 100 / natural, 1, 4000));
+  }
   QFontMetrics m(impl_->qfont);
   TextMetrics& t = impl_->metrics;
   t.ascent = m.ascent();

@@ -932,7 +932,8 @@ void advance_clock(std::uint64_t milliseconds) {
     if (!timer_pending(r, id)) queue.push_back(Queued(Message{r, msg_timer, id, 0}));
     deliver_pending_messages();
   }
-  manual_now = target;
+  // A tick's handler may have moved the clock further (a dialog's hook).
+  manual_now = std::max(manual_now, target);
 }
 
 std::uint64_t clock_now() { return manual_now; }
