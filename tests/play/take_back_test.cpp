@@ -215,3 +215,40 @@ TEST(TakeBackEdges, OneSpadeAndThreePassesBackByOneCall) {
   EXPECT_EQ(1, auction_column);
   EXPECT_EQ(2, seat_to_act) << "West's pass came back";
 }
+
+TEST(TakeBackEdges, CallsComeBackWithTheStateOfTheCallsBeforeThem) {
+  struct Case {
+    const char* name;
+    std::vector<AuctionCall> calls;  // from North's column of row 1
+    bool over;
+    int pass_count, doubling, level, bidder;
+  } cases[] = {
+      {"in progress", {{1, 1}, {0, 1}}, false, 0, 0, 1, 3},
+      {"doubled", {{1, 1}, {0, 2}, {0, 1}, {0, 1}, {0, 1}}, true, 2, 2, 1, 3},
+      {"redoubled", {{1, 2}, {0, 2}, {0, 3}, {0, 1}}, false, 0, 4, 1, 3},
+      {"passed out", {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, true, 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::memset(auction_grid, 0, sizeof auction_grid);
+    auction_start_column = 2;
+    int row = 1, column = 2;
+    for (const AuctionCall& call : c.calls) {
+      auction_grid[row][column] = call;
+      if (++column > 4) column = 1, ++row;
+    }
+    auction_row = c.over ? -1 : row;
+    auction_column = column;
+    pass_count = c.over ? 3 : 0;
+    undo_call();
+    int last_row = row, last_column = column - 1;
+    if (last_column < 1) last_column = 4, --last_row;
+    EXPECT_EQ(0, auction_grid[last_row][last_column].level + auction_grid[last_row][last_column].call) << c.name;
+    EXPECT_EQ(last_row, auction_row) << c.name;
+    EXPECT_EQ(last_column, auction_column) << c.name;
+    EXPECT_EQ(c.pass_count, pass_count) << c.name;
+    EXPECT_EQ(c.doubling, doubling) << c.name;
+    EXPECT_EQ(c.level, contract_level) << c.name;
+    EXPECT_EQ(c.bidder, last_bidder) << c.name;
+    EXPECT_EQ(column_seat(last_column), seat_to_act) << c.name;
+  }
+}
