@@ -121,6 +121,15 @@ TEST_F(Geometry, LargeLayoutWithBigCards) {
   EXPECT_EQ(hand_position(1, 2), 12 * s + 87);
   EXPECT_EQ(hand_position(1, 1), 520 - 120);  // no margin with big cards
   EXPECT_EQ(hand_position(1, 0), (1024 - (12 * s + 87)) / 2);
+  // Trick cards: without the dummy on top they hang below the left hand's
+  // top; with it they end 3 pixels above the bottom hand.
+  EXPECT_EQ(trick_card_position(1, 0), 512 - 35 + 5);
+  EXPECT_EQ(trick_card_position(1, 1), 200 + 5 + 96 / 4);
+  contract(4, 1, 1);
+  play(2, 2, 14);
+  EXPECT_EQ(trick_card_position(1, 1), 400 - 3 - 120);
+  EXPECT_EQ(trick_card_position(3, 1), 400 - 3 - 120 - 2 * (96 / 4));
+  EXPECT_EQ(trick_card_position(2, 0), 477 - 71 / 2);
   large_layout = big_cards = big_cards_active = 0;
   set_card_size();
   play_window_layout();
