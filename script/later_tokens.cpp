@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
+#include "shell/languages.h"
 #include "script/text_copy.h"
 #include "table/play_window.h"
 #include "table/toolbar.h"
@@ -196,6 +197,7 @@ void reset_script_fonts() {
     script_font_specs[n] = ScriptFont{5, {0}, 5, 0, 0};
     script_font_made[n] = 0;
     script_font_heights[n] = 0;
+    script_fonts[n] = platform::Font();
   }
 }
 void make_movie_font(int n) {
@@ -206,7 +208,16 @@ void make_movie_font(int n) {
   else if (size == 2) h = 17;
   else if (size == 1) h = 14;
   script_font_heights[n] = h;
-  script_font_made[n] = 1;
+  platform::FontSpec spec;
+  spec.height = -h;
+  spec.weight = script_font_specs[n].weight * 100;
+  if (spec.weight <= 0 || spec.weight > 900) spec.weight = 400;
+  spec.italic = script_font_specs[n].italic != 0;
+  spec.underline = script_font_specs[n].underline != 0;
+  spec.charset = language_id == 10 ? platform::charset_east_europe : platform::charset_ansi;
+  spec.face = script_font_specs[n].face;
+  script_fonts[n] = platform::Font(spec);
+  script_font_made[n] = script_fonts[n].valid() ? 1 : 0;
 }
 void set_script_font_field(int code, const char* argument) {
   if (argument[0] < '0' || argument[0] > '4') return;

@@ -141,3 +141,15 @@ TEST(MatchHeader, FieldsRangeAndMissingCarryOvers) {
   load_script_text("vg|Only a title|");
   EXPECT_EQ(match_header_seen, 0);
 }
+
+TEST(ScriptFonts, MadeOnlyWithAFaceAtTheHeightOfTheirSize) {
+  load_script_text("fh|29|fm|2|fd|3|");
+  EXPECT_EQ(script_font_made[2], 0) << "no face yet";
+  EXPECT_EQ(script_font_index, 3);
+  load_script_text("fh|29|ff|2" + std::string(25, 'A') + "|fb|27|fm|2|fd|2|");
+  EXPECT_EQ(std::string(script_font_specs[2].face), std::string(19, 'A'));
+  ASSERT_EQ(script_font_made[2], 1);
+  EXPECT_EQ(script_font_heights[2], 60);
+  EXPECT_EQ(script_fonts[2].spec().height, -60);
+  EXPECT_EQ(script_fonts[2].spec().weight, 700);
+}
