@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QMoveEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QPainter>
@@ -291,7 +292,8 @@ void HostWidget::changeEvent(QEvent* e) {
   } else if (!(windowState() & Qt::WindowMaximized) && record->maximized) {
     QTimer::singleShot(0, [r = record] { if (r->alive) show_window(r, Show::normal); });
   } else if ((windowState() & Qt::WindowMinimized)) {
-    QTimer::singleShot(0, [r = record] { if (r->alive) send_message(r, msg_size, size_minimized, 0); });
+    // As the minimise button of the frame: the procedure sees the system command first.
+    QTimer::singleShot(0, [r = record] { if (r->alive) send_message(r, msg_sys_command, sys_command_minimize, 0); });
   }
 }
 
@@ -303,6 +305,18 @@ void HostWidget::resizeEvent(QResizeEvent* e) {
   // person springs back (maximising takes the program's own path).
   const QSize wanted(std::max(record->geometry.width(), 1), std::max(record->geometry.height(), 1));
   if (size() != wanted) QTimer::singleShot(0, this, [this, wanted] { if (record && record->alive) resize(wanted); });
+}
+
+void HostWidget::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (!record || !record->alive || record->parent || test_mode_active()) return;
+  // The window manager moved the window: keep its place for window_rect.
+  const QPoint at = pos();
+  if (at.x() == record->geometry.left && at.y() == record->geometry.top) return;
+  const int w = record->geometry.width(), h = record->geometry.height();
+  record->geometry = rect_of_size(at.x(), at.y(), w, h);
+  if (!record->maximized) record->normal_geometry = record->geometry;
+  queue_input_message(record, msg_move, 0, make_lparam(at.x(), at.y()));
 }
 
 bool HostWidget::event(QEvent* e) {
