@@ -220,3 +220,29 @@ TEST_F(BookChapters, RfReturnsFromASideTripToTheChapterPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BookChapters, RunToEndStopsOnTheLastPageBeforeTheLf) {
+  current_chapter = 0;
+  open_chapter(1);
+  run_to_end();
+  EXPECT_EQ(current_chapter, 0);
+  EXPECT_EQ(page_text(), "one b");
+  EXPECT_EQ(search_state, 0);
+  EXPECT_EQ(next_stop_opens_file, 1);
+}
+
+TEST_F(BookChapters, PageAndRecordTitlesGoToTheWindowInABook) {
+  std::ofstream(folder_ / "hands" / "T" / "ONE.LIN") << "mn|First page|nt|a|pg||qx|r1,Deal one|nt|b|pg||";
+  std::snprintf(book_title, sizeof book_title, "%s", "Book");
+  current_chapter = 0;
+  open_chapter(1);
+  EXPECT_STREQ(page_title, "First page");
+  EXPECT_EQ(title_banner_flag, 1);
+  step_forward();
+  EXPECT_EQ(title_banner_flag, 0);
+  EXPECT_STREQ(record_title, "Deal one");
+}
+
+}  // namespace
