@@ -253,6 +253,23 @@ TEST_F(TableWindow, NothingUndrawnIsClickable) {
   EXPECT_TRUE(name_box_rects[1].empty());
 }
 
+TEST_F(TableWindow, FailedPaintAsksToCloseAfterThePaint) {
+  platform::test::reset();
+  table_width = 0;  // no picture can be made for an empty drawing area
+  repaint_play_window(1);
+  EXPECT_EQ(paint_failed, 1);
+  EXPECT_NE(play_window, nullptr);  // the window outlives the paint
+  ASSERT_EQ(platform::test::shown_message_boxes().size(), 1u);
+  EXPECT_EQ(platform::test::shown_message_boxes()[0].caption, "Error");
+  repaint_play_window(1);  // later paints only end painting
+  EXPECT_EQ(platform::test::shown_message_boxes().size(), 1u);
+  // The close request waits in the queue; this test closes the window itself.
+  platform::destroy_window(play_window);
+  platform::deliver_pending_messages();
+  paint_failed = 0;
+  table_width = 800;
+}
+
 TEST_F(TableWindow, ScoreViewKeepsThePreviousPicture) {
   paint();
   platform::Colour before = at(5, 170);
