@@ -199,6 +199,29 @@ TEST_F(TableWindow, TrickCardWinningSoFarIsHighlightedWithTexts) {
   EXPECT_EQ(at(342 + 3, 205 + 85), rgb(255, 255, 255));
 }
 
+TEST_F(TableWindow, PlayedCardsShownDimmedWithAGapForTheCurrentTrick) {
+  contract(4, 1, 1);
+  paint();  // the order of the suits is made while all cards are held
+  play(2, 2, 14);
+  play(3, 3, 2);
+  play(4, 4, 2);
+  play(1, 1, 5);  // South ruffs: trick 1 complete
+  play(1, 1, 14);  // South leads the spade ace to trick 2
+  show_played_cards = 1;
+  paint();
+  // The hand keeps its 13 places: the five of spades from trick 1 dimmed,
+  // the ace in the current trick a gap.
+  EXPECT_EQ(hand_position(1, 2), 227);
+  EXPECT_TRUE(card_rects[1][14].empty());
+  const Rect& five = card_rects[1][5];
+  ASSERT_FALSE(five.empty());
+  EXPECT_EQ(at(five.left + 12, five.top + 2), rgb(192, 192, 192));
+  show_played_cards = -1;
+  paint();
+  EXPECT_EQ(hand_position(1, 2), 11 * 13 - 13 + 71);
+  EXPECT_TRUE(card_rects[1][5].empty());
+}
+
 TEST_F(TableWindow, TitleBoxWithHeadingVulnerabilityAndDealer) {
   std::snprintf(heading_lines[0], sizeof heading_lines[0], "Lesson 1");
   heading_count = 1;
