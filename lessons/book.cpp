@@ -130,6 +130,7 @@ void clear_chapter_slots() {
 void new_book() {
   book_open = 1;
   clear_chapter_slots();
+  chapter_count = 0;  // the slots are empty, so is the list
 }
 
 void read_book_file() {

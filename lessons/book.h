@@ -53,8 +53,8 @@ extern int resume_step;
 extern int contents_pass;      // 1 while the alternative first file is shown
 extern int startup_contents;   // 1 while start-up still has to show the contents
 
-// Empties the book (all 501 slots: empty title and file, steps 0, flag 1) and
-// marks it open.
+// Empties the book (all 501 slots: empty title and file, steps 0, flag 1; no
+// chapters) and marks it open.
 void new_book();
 
 // Reads a book file's fields after its type byte 222 from the shared content
