@@ -300,6 +300,11 @@ TEST_F(TableWindow, ScoreViewKeepsThePreviousPicture) {
   score_view = 1;
   paint();
   EXPECT_EQ(at(5, 170), before);
+  // After a size change there is no previous picture: a cleared one shows.
+  drop_offscreen_bitmap();
+  paint();
+  EXPECT_EQ(at(5, 170), rgb(0, 0, 0));
+  EXPECT_EQ(at(700, 60), rgb(0, 0, 0));
   score_view = 0;
 }
 
