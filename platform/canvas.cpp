@@ -644,14 +644,18 @@ void draw_line(CanvasImpl& c, QPainter& painter, const TextContext& t, int x, in
   painter.restore();
 }
 
-// Removes '&' prefixes ("&&" is one '&').
-std::string strip_prefix(std::string_view bytes) {
+// Removes '&' prefixes ("&&" is one '&'); `hot` gets the place of the first
+// letter that a single '&' marks (-1 for none).
+std::string strip_prefix(std::string_view bytes, int& hot) {
   std::string out;
+  hot = -1;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '&') {
       if (i + 1 < bytes.size() && bytes[i + 1] == '&') {
         out += '&';
         ++i;
+      } else if (hot < 0 && i + 1 < bytes.size()) {
+        hot = static_cast<int>(out.size());
       }
       continue;
     }
@@ -735,7 +739,8 @@ void Canvas::text_out(int x, int y, std::string_view bytes) {
 int Canvas::draw_text(std::string_view bytes, Rect& area, unsigned format) {
   if (!impl_) return 0;
   TextContext t = context_of(*impl_);
-  std::string text = (format & text_no_prefix) ? std::string(bytes) : strip_prefix(bytes);
+  int hot = -1;
+  std::string text = (format & text_no_prefix) ? std::string(bytes) : strip_prefix(bytes, hot);
   const bool single = format & text_single_line;
   std::vector<std::string> lines = layout_lines(t, text, area.width(), format & text_word_break, single);
   const int line_height = t.font->metrics.height;
@@ -778,6 +783,12 @@ int Canvas::draw_text(std::string_view bytes, Rect& area, unsigned format) {
     if (format & text_center) x = area.left + (area.width() - w) / 2;
     else if (format & text_right) x = area.right - w;
     if (!l.empty()) draw_line(*impl_, p.painter, t, x, y, l, !upside_down);
+    // The marked letter of a one-line text is underlined.
+    if (hot >= 0 && lines.size() == 1 && static_cast<std::size_t>(hot) < l.size()) {
+      const int before = width_of(t, l.substr(0, static_cast<std::size_t>(hot)));
+      const int letter = width_of(t, l.substr(static_cast<std::size_t>(hot), 1));
+      p.painter.fillRect(QRect(x + before, y + t.font->metrics.ascent + 1, letter, 1), qcolor_of(impl_->text_colour));
+    }
     y += line_height;
   }
   return total;

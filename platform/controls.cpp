@@ -93,32 +93,13 @@ void paint_button(WindowHandle w) {
   if (st->font.valid()) c.select_font(st->font);
   c.set_background_mode(BackgroundMode::transparent);
   c.set_text_colour(r->enabled ? rgb(0, 0, 0) : grey_text);
-  // The caption without its '&' marks; the letter after the first '&' is underlined.
-  std::string shown;
-  int hot = -1;
-  const std::string& t = r->text;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '&' && i + 1 < t.size()) {
-      if (t[i + 1] != '&' && hot < 0) hot = static_cast<int>(shown.size());
-      ++i;
-    }
-    shown += t[i];
-  }
   Rect text_area = all;
   if (down) {
     text_area.left += 1;
     text_area.top += 1;
   }
-  c.draw_text(shown, text_area, text_center | text_vcenter | text_single_line | text_no_prefix);
-  if (hot >= 0) {
-    const Size whole = c.text_extent(shown);
-    const Size before = c.text_extent(shown.substr(0, static_cast<std::size_t>(hot)));
-    const Size letter = c.text_extent(shown.substr(static_cast<std::size_t>(hot), 1));
-    const TextMetrics m = c.text_metrics();
-    const int x0 = text_area.left + (text_area.width() - whole.width) / 2 + before.width;
-    const int y0 = text_area.top + (text_area.height() - m.height) / 2 + m.ascent + 1;
-    c.fill_rect(Rect{x0, y0, x0 + letter.width, y0 + 1}, r->enabled ? rgb(0, 0, 0) : grey_text);
-  }
+  // The letter after the caption's first '&' is underlined.
+  c.draw_text(r->text, text_area, text_center | text_vcenter | text_single_line);
   end_paint(w, s);
 }
 

@@ -359,3 +359,29 @@ TEST(Canvas, UpsideDownTextSitsInTheOppositeCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Canvas, PrefixMarksUnderlineTheirLetter) {
+  auto draw = [](const char* text, unsigned extra) {
+    Canvas c = white_canvas(120, 40);
+    c.select_font(font_of("Arial", -16));
+    Rect area{0, 0, 120, 40};
+    c.draw_text(text, area, text_single_line | extra);
+    return c;
+  };
+  Canvas marked = draw("&Next", 0);
+  Canvas plain = draw("Next", text_no_prefix);
+  Canvas literal = draw("&&Next", 0);
+  const int row = marked.text_metrics().ascent + 1;
+  int under_marked = 0, under_plain = 0;
+  for (int x = 0; x < 120; ++x) {
+    under_marked += inked(marked.pixel(x, row));
+    under_plain += inked(plain.pixel(x, row));
+  }
+  EXPECT_GT(under_marked, 5);
+  EXPECT_EQ(under_plain, 0);
+  EXPECT_NE(pixels_of(literal), pixels_of(plain));  // "&&" draws an '&'
+}
+
+}  // namespace
