@@ -27,8 +27,11 @@ std::string full_page() {
   return page;
 }
 
+// The page as plain text, as one centred text, or as one box (two passes).
 void BM_PaintFullPage(benchmark::State& state) {
-  const std::string page = full_page();
+  std::string page = full_page();
+  if (state.range(0) == 1) page = "^-" + page.substr(2);
+  if (state.range(0) == 2) page = "{" + page.substr(2) + "}";
   std::memcpy(commentary_text, page.data(), page.size());
   commentary_text[page.size()] = 0;
   commentary_length = static_cast<int>(page.size());
@@ -43,7 +46,7 @@ void BM_PaintFullPage(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(commentary_length);
 }
-BENCHMARK(BM_PaintFullPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFullPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

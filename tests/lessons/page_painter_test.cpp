@@ -524,4 +524,32 @@ TEST_F(PagePainterTest, ChapterBannerWithItsTitle) {
   for (int slot = contents_picture_slot; slot <= top_picture_slot; ++slot) delete_slot_picture(slot);
 }
 
+TEST_F(PagePainterTest, ArbitraryBytesNeverHangOrOverrun) {
+  // Pages of random bytes, heavy in mark-up characters: every paint ends,
+  // keeps the hotspot table in bounds and leaves the page text as it was.
+  const char alphabet[] = "@#~^*{}` \r\nSHDCBGFN-0123456789$!aZ,.";
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int page = 0; page < 300; ++page) {
+    std::string text;
+    const int length = 1 + static_cast<int>(next() % 400);
+    for (int i = 0; i < length; ++i)
+      text += next() % 4 == 0 ? static_cast<char>(next() % 256) : alphabet[next() % (sizeof alphabet - 1)];
+    set_page(text);
+    const std::string before(commentary_text, commentary_length);
+    Canvas dc = Canvas::create(page_width, page_height);
+    paint_lesson_page(100, dc, 0);
+    ASSERT_LE(hotspot_last, hotspot_slots - 1);
+    ASSERT_EQ(std::string(commentary_text, commentary_length), before);
+    ASSERT_EQ(line_unit, 22);
+    for (int i = 0; i <= hotspot_last; ++i) {
+      ASSERT_GE(hotspot_starts[i], 0);
+      ASSERT_LE(hotspot_ends[i], commentary_length);
+    }
+  }
+}
+
 }  // namespace
