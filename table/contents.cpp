@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <strings.h>
 
+#include "deals/opener.h"
 #include "lessons/book.h"
 #include "platform/canvas.h"
 #include "platform/text_encoding.h"
@@ -86,13 +89,102 @@ ListFrame list_frame(int w, int h) {
   return f;
 }
 
-int title_width(const Canvas& dc, int entry) {
-  return dc.text_extent(std::string_view(chapter_titles[entry], std::strlen(chapter_titles[entry]))).width;
+// ---- the rows of the list ---------------------------------------------------
+// The contents list shows the chapters in order, one a row. The deal chooser
+// sorted by type or by result shows a header row before each group; the rows
+// then hold an entry index, or -1 - group for a header.
+constexpr int max_rows = chapter_slots + 64;
+int rows[max_rows];
+int row_count = 0;
+bool grouped = false;
+
+const char* result_group_names[4] = {"Incorrect", "Correct", "Incomplete", "Unplayed"};
+// Result byte (0 unplayed, 1 correct, 2 incorrect, 3 incomplete) to its group.
+int result_group(int entry) {
+  switch (deal_results[entry]) {
+    case 2: return 0;
+    case 1: return 1;
+    case 3: return 2;
+    default: return 3;
+  }
 }
 
-// Lays out one page from `first`: its columns into `geometry`; returns the
-// entry after the page. Every page takes at least one column, so the count
-// always moves on, whatever the width of a title.
+// The hand type whose code begins the deal's file name; one past the list for none.
+int type_group(int entry) {
+  for (int t = 0; t <= hand_type_last && t < 50; ++t) {
+    std::size_t n = std::strlen(hand_type_codes[t]);
+    if (n > 0 && strncasecmp(chapter_files[entry], hand_type_codes[t], n) == 0) return t;
+  }
+  return 50;
+}
+
+int group_of(int entry) { return deal_sort == 1 ? type_group(entry) : result_group(entry); }
+
+std::string group_name(int group, bool continued) {
+  std::string name;
+  if (deal_sort == 1) name = group < 50 && group <= hand_type_last ? hand_type_names[group] : "";
+  else if (group >= 0 && group < 4) name = result_group_names[group];
+  if (continued) {
+    switch (language_id) {
+      case 1: case 8: case 9: name += " (forts.)"; break;
+      case 5: name += " (Forts.)"; break;
+      case 2: name += " (vervolg)"; break;
+      default: name += " (cont.)"; break;
+    }
+  }
+  return name;
+}
+
+void build_rows() {
+  row_count = 0;
+  grouped = selection_screen == 2 && (deal_sort == 1 || deal_sort == 2);
+  int order[chapter_slots];
+  int n = std::min(chapter_count, max_chapters);
+  for (int i = 0; i < n; ++i) order[i] = i;
+  if (selection_screen == 2) {
+    std::stable_sort(order, order + n, [](int a, int b) {
+      if (deal_sort == 1 || deal_sort == 2) {
+        int ga = group_of(a), gb = group_of(b);
+        if (ga != gb) return ga < gb;
+      }
+      return strcasecmp(chapter_titles[a], chapter_titles[b]) < 0;
+    });
+  }
+  int last_group = -1000;
+  for (int i = 0; i < n && row_count < max_rows; ++i) {
+    if (grouped && group_of(order[i]) != last_group) {
+      last_group = group_of(order[i]);
+      rows[row_count++] = -1 - last_group;
+    }
+    if (row_count < max_rows) rows[row_count++] = order[i];
+  }
+}
+
+int row_of_entry(int entry) {
+  for (int r = 0; r < row_count; ++r)
+    if (rows[r] == entry) return r;
+  return -1;
+}
+
+// The group that a row belongs to (the header before it).
+int group_at_row(int row) {
+  for (int r = row; r >= 0; --r)
+    if (rows[r] < 0) return -1 - rows[r];
+  return -1;
+}
+
+std::string row_text(int row) {
+  if (rows[row] >= 0) return chapter_titles[rows[row]];
+  return group_name(-1 - rows[row], false);
+}
+
+int text_width(const Canvas& dc, const std::string& text) { return dc.text_extent(text).width; }
+
+// Lays out one page from row `first`: its columns into `geometry`; returns
+// the row after the page. Every page takes at least one column, so the count
+// always moves on, whatever the width of a title. A page of the grouped
+// chooser that begins inside a group starts with that group's header marked
+// as continued.
 int layout_page(const Canvas& dc, const ListFrame& f, int first, DealListGeometry& geometry) {
   geometry.rows_per_column = f.rows;
   geometry.left = f.left;
@@ -102,44 +194,49 @@ int layout_page(const Canvas& dc, const ListFrame& f, int first, DealListGeometr
   geometry.row_height = f.pitch;
   geometry.column_count = 0;
   int extra = selection_screen == 2 ? 30 : 0;  // room for the result marks
-  int entry = first;
+  int row = first;
   int x = f.left + 10;
-  while (entry < chapter_count && geometry.column_count < contents_max_columns) {
-    int count = std::min(f.rows, chapter_count - entry);
-    int width = 0;
-    for (int i = entry; i < entry + count; ++i) width = std::max(width, title_width(dc, i));
+  while (row < row_count && geometry.column_count < contents_max_columns) {
+    int continued = -1;
+    if (grouped && geometry.column_count == 0 && rows[row] >= 0) continued = group_at_row(row);
+    int lead = continued >= 0 ? 1 : 0;
+    int count = std::min(f.rows - lead, row_count - row);
+    int width = continued >= 0 ? text_width(dc, group_name(continued, true)) : 0;
+    for (int i = row; i < row + count; ++i) width = std::max(width, text_width(dc, row_text(i)));
     width += 10 + extra;
-    if (chapter_count <= f.rows) x = std::max((dc.width() - width) / 2, f.left + 10);
+    if (row_count <= f.rows) x = std::max((dc.width() - width) / 2, f.left + 10);
     bool too_wide = x + width > f.right && contents_style_on != 1;
     if (too_wide && geometry.column_count > 0) break;
     DealListColumn& column = geometry.columns[geometry.column_count++];
     column.left = x;
     column.right = too_wide ? std::max(x + 1, f.right) : x + width;
-    column.first_entry = entry;
-    column.entries = count;
-    entry += count;
+    column.first_entry = row;
+    column.entries = count + lead;
+    column.continued_group = continued;
+    row += count;
     x = column.right + 10;
   }
-  return entry;
+  return row;
 }
 
 void count_pages(const Canvas& dc, const ListFrame& f) {
   DealListGeometry scratch{};
   int page = 0;
-  int entry = 0;
+  int row = 0;
   list_pages[0] = {0, -1};
-  while (entry < chapter_count && page <= contents_max_pages) {
-    int next = layout_page(dc, f, entry, scratch);
-    list_pages[page] = {entry, next - 1};
-    entry = next;
-    if (entry < chapter_count) ++page;
+  while (row < row_count && page <= contents_max_pages) {
+    int next = layout_page(dc, f, row, scratch);
+    list_pages[page] = {row, next - 1};
+    row = next;
+    if (row < row_count) ++page;
   }
   list_last_page = std::min(page, contents_max_pages);
 }
 
 int page_of_entry(int entry) {
+  int row = row_of_entry(entry);
   for (int page = 0; page <= list_last_page; ++page)
-    if (entry >= list_pages[page].first && entry <= list_pages[page].last) return page;
+    if (row >= list_pages[page].first && row <= list_pages[page].last) return page;
   return 0;
 }
 
@@ -156,8 +253,22 @@ void draw_picture(Canvas& dc) {
                    main_picture, 0, 0);
 }
 
+void draw_header(Canvas& dc, const ListFrame& f, const DealListColumn& column, int row, const std::string& text) {
+  int row_top = f.top + row * f.pitch;
+  dc.fill_rect({column.left, row_top, column.right, row_top + f.row_height}, auction_brush.colour);
+  dc.set_text_colour(black);
+  dc.text_out(column.left + 5, row_top + 3, text);
+}
+
 void draw_entry(Canvas& dc, const ListFrame& f, const DealListColumn& column, int row) {
-  int entry = column.first_entry + row;
+  int entry = list_entry_at(column, row);
+  if (entry < 0) {
+    std::string text = column.continued_group >= 0 && row == 0
+                           ? group_name(column.continued_group, true)
+                           : row_text(column.first_entry + row - (column.continued_group >= 0 ? 1 : 0));
+    draw_header(dc, f, column, row, text);
+    return;
+  }
   std::string_view title(chapter_titles[entry], std::strlen(chapter_titles[entry]));
   if (title.empty()) return;
   int text_x = column.left + 5;
@@ -304,6 +415,7 @@ void paint_selection_screen(Canvas& dc) {
   dc.select_font(list_text_font());
   dc.set_background_mode(platform::BackgroundMode::transparent);
   ListFrame f = list_frame(w, h);
+  build_rows();
   if (contents_relayout == 1) {
     count_pages(dc, f);
     if (turn_to_current && current_chapter >= 0 && current_chapter < chapter_count)
@@ -312,7 +424,7 @@ void paint_selection_screen(Canvas& dc) {
   turn_to_current = false;
   list_page = clamp(list_page, 0, list_last_page);
 
-  int first = chapter_count > 0 ? list_pages[list_page].first : 0;
+  int first = row_count > 0 ? list_pages[list_page].first : 0;
   layout_page(dc, f, first, deal_list_geometry);
   bool has_contents_picture = slot_picture(contents_picture_slot).valid();
   for (int c = 0; c < deal_list_geometry.column_count; ++c) {
@@ -351,7 +463,7 @@ int deal_list_hit(int x, int y) {
     const DealListColumn& column = g.columns[c];
     if (x < column.left || x >= column.right) continue;
     if (row >= column.entries) return -1;
-    int line = column.first_entry + row;
+    int line = list_entry_at(column, row);
     return line < chapter_count ? line : -1;
   }
   return -1;
@@ -360,4 +472,13 @@ int deal_list_hit(int x, int y) {
 Rect contents_list_area() {
   const DealListGeometry& g = deal_list_geometry;
   return {0, g.top - 25, client_width(), g.top + g.rows_per_column * std::max(1, g.row_height) + 3};
+}
+
+int list_entry_at(const DealListColumn& column, int row) {
+  if (row < 0 || row >= column.entries) return -1;
+  int lead = column.continued_group >= 0 ? 1 : 0;
+  if (row < lead) return -1;
+  int index = column.first_entry + row - lead;
+  if (index < 0 || index >= row_count || rows[index] < 0) return -1;
+  return rows[index];
 }

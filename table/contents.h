@@ -21,7 +21,8 @@ constexpr int contents_max_columns = 12;
 // Every page holds at least one column of up to twelve entries.
 constexpr int contents_max_pages = 500;
 
-// Pages of the list: the first and last entry of each page.
+// Pages of the list: the first and last row of each page (in the contents
+// the rows are the chapters in order).
 struct ListPage {
   int first;
   int last;
@@ -32,11 +33,16 @@ extern int list_last_page;     // last page
 // the pages again from page 0) belong to the table window (play_window.h),
 // which resets both on every size change.
 
+// A column of the list: its x range, its first row and how many rows it
+// shows. In the contents a row is a chapter (row n is entry n); the grouped
+// deal chooser also has header rows, and a page that goes on with a group
+// starts with that group's header again (continued_group, -1 for none).
 struct DealListColumn {
   int left;
   int right;
   int first_entry;
   int entries;
+  int continued_group;
 };
 // Where the last paint put the list, for the hit test.
 struct DealListGeometry {
@@ -50,6 +56,9 @@ struct DealListGeometry {
   DealListColumn columns[contents_max_columns + 1];
 };
 extern DealListGeometry deal_list_geometry;
+
+// The entry at a row of a column of the last paint; -1 for a header row.
+int list_entry_at(const DealListColumn& column, int row);
 
 // The previous (0) and next (1) page buttons as last drawn; empty when not shown.
 extern platform::Rect page_button_rects[2];

@@ -247,16 +247,12 @@ void paint_deal_chooser_list_extras(platform::Canvas& dc) {
   dc.select_font(trick_text_font);
   for (int c = 0; c < g.column_count; ++c) {
     const DealListColumn& column = g.columns[c];
-    for (int row = 0; row < column.entries; ++row)
-      draw_result_mark(dc, column.first_entry + row, column.right - 25, g.top + row * g.row_height, g.row_height);
-  }
-  if (entry_hover >= 0 && entry_hover < chapter_count) {
-    for (int c = 0; c < g.column_count; ++c) {
-      const DealListColumn& column = g.columns[c];
-      int row = entry_hover - column.first_entry;
-      if (row < 0 || row >= column.entries) continue;
-      draw_bubble(dc, deal_bubble(chapter_titles[entry_hover]), column.right + 5, g.top + row * g.row_height,
-                  g.right);
+    for (int row = 0; row < column.entries; ++row) {
+      int entry = list_entry_at(column, row);
+      if (entry < 0) continue;
+      draw_result_mark(dc, entry, column.right - 25, g.top + row * g.row_height, g.row_height);
+      if (entry == entry_hover)
+        draw_bubble(dc, deal_bubble(chapter_titles[entry]), column.right + 5, g.top + row * g.row_height, g.right);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "lessons/hotspots.h"
 #include "shell/command_ids.h"
 #include "shell/options.h"
+#include "shell/settings_files.h"
 #include "table/contents.h"
 #include "table/deal_chooser.h"
 #include "table/play_window.h"
@@ -44,6 +45,8 @@ class Contents : public ::testing::Test {
     contents_relayout = 1;
     current_chapter = -1;
     entry_hover = entry_press = page_button_hover = page_button_press = -1;
+    chooser_hover = chooser_press = 0;
+    set_default_colours();
     mouse_pressed = press_held = 0;
   }
   void TearDown() override { selection_screen = 0; }
@@ -331,6 +334,35 @@ TEST_F(ContentsWindow, ShowingTheContentsTurnsToTheCurrentChapter) {
   platform::deliver_pending_messages();
   EXPECT_EQ(list_page, 0);
   pictures_of_cards = 1;
+}
+
+// The chooser sorted by result: a header row before each group, skipped by
+// the hit test, and a page that goes on with a group starts with its header.
+TEST_F(ContentsWindow, DealChooserGroupsByResult) {
+  selection_screen = 2;
+  add_chapters(150, "Deal %d");
+  deal_results[4] = 2;   // incorrect
+  deal_results[7] = 1;   // correct
+  deal_sort = 2;
+  paint();
+  const DealListColumn& first = deal_list_geometry.columns[0];
+  EXPECT_EQ(list_entry_at(first, 0), -1) << "the \"Incorrect\" header";
+  EXPECT_EQ(list_entry_at(first, 1), 4);
+  EXPECT_EQ(list_entry_at(first, 2), -1) << "the \"Correct\" header";
+  EXPECT_EQ(list_entry_at(first, 3), 7);
+  const DealListGeometry& g = deal_list_geometry;
+  EXPECT_EQ(deal_list_hit(first.left + 5, g.top + 2), -1);
+  EXPECT_EQ(deal_list_hit(first.left + 5, g.top + g.row_height + 2), 4);
+  ASSERT_GE(list_last_page, 1);
+  list_page = 1;
+  Canvas dc = paint();
+  EXPECT_EQ(deal_list_geometry.columns[0].continued_group, 3) << "\"Unplayed\" goes on";
+  EXPECT_EQ(list_entry_at(deal_list_geometry.columns[0], 0), -1);
+  EXPECT_EQ(dc.pixel(deal_list_geometry.columns[0].right - 3, deal_list_geometry.top + 2), auction_brush.colour)
+      << "header rows lie on the auction colour";
+  dc.save_png(test_support::output_folder() / "deal_chooser_by_result.png");
+  deal_results[4] = deal_results[7] = 0;
+  deal_sort = 0;
 }
 
 }  // namespace
