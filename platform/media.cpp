@@ -25,7 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<QSoundEffect> sound;
+// Media objects live until the process ends: they are never destroyed by
+// static destruction, after Qt's own state is gone.
+QSoundEffect* sound = nullptr;
 
 // A video clip: the player draws its frames into a small window of its own.
 struct Clip {
@@ -35,7 +37,7 @@ struct Clip {
   std::unique_ptr<QVideoSink> sink;
   std::unique_ptr<QLabel> screen;
 };
-std::map<std::string, Clip> clips;
+std::map<std::string, Clip>& clips = *new std::map<std::string, Clip>;
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -92,7 +94,7 @@ bool play_sound(std::string_view name) {
     record_sound(std::string(name));
     return true;
   }
-  if (!sound) sound = std::make_unique<QSoundEffect>();
+  if (!sound) sound = new QSoundEffect(QCoreApplication::instance());
   sound->stop();
   sound->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
   sound->play();
