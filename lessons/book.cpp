@@ -210,9 +210,10 @@ void show_contents() {
 
   image_slot = 0;
   std::snprintf(image_path, sizeof image_path, "HANDS\\%s\\%s", book_code, title_picture);
+  const int palette_before = picture_palette_size;
   picture_palette_size = 256;
   load_dib(play_window);
-  picture_palette_size = 0;
+  picture_palette_size = palette_before;
 
   enter_deal_chooser();
   repaint_play_window(1);
