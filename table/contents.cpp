@@ -386,12 +386,12 @@ void set_contents_style(const int values[contents_style_fields], const char* fac
   for (int first : {4, 10, 13, 16, 19})
     for (int k = 0; k < 3; ++k) contents_style[first + k] = clamp(contents_style[first + k], 0, 255);
   std::snprintf(contents_style_face, sizeof contents_style_face, "%s", face != nullptr ? face : "");
-  platform::FontSpec spec;
-  spec.height = contents_style[8];
-  spec.weight = contents_style[7];
-  spec.face = contents_style_face;
-  spec.charset = language_id == 10 ? platform::charset_east_europe : platform::charset_ansi;
-  style_font = platform::Font(spec);
+  platform::FontSpec font;
+  font.height = contents_style[8];
+  font.weight = contents_style[7];
+  font.face = contents_style_face;
+  font.charset = language_id == 10 ? platform::charset_east_europe : platform::charset_ansi;
+  style_font = platform::Font(font);
   contents_style_on = 1;
 }
 

@@ -165,6 +165,50 @@ void take_user_code(const std::string& text) {
   if (n > 0) std::memcpy(user_code, code, sizeof code);
 }
 
+// The user-ID box: a bordered child window that takes letters and digits
+// (up to nine, as the box's buffer holds) and Backspace.
+constexpr const char* user_id_class = "Selvarin User ID";
+
+long user_id_proc(platform::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+  switch (message) {
+    case platform::msg_char: {
+      std::string text = platform::window_text(window);
+      int c = static_cast<int>(wparam);
+      if (c == 8 && !text.empty()) text.pop_back();
+      else if (std::isalnum(c) && text.size() < 9) text += static_cast<char>(c);
+      platform::set_window_text(window, text);
+      platform::invalidate(window);
+      return 0;
+    }
+    case platform::msg_left_down:
+      platform::set_focus(window);
+      return 0;
+    case platform::msg_paint: {
+      platform::PaintSession session = platform::begin_paint(window);
+      platform::Rect area = platform::client_rect(window);
+      session.canvas.select_pen(platform::solid_pen(1, rgb(0, 0, 0)));
+      session.canvas.select_brush(platform::solid_brush(rgb(255, 255, 255)));
+      session.canvas.rectangle(area);
+      session.canvas.select_font(trick_text_font);
+      session.canvas.set_text_colour(rgb(0, 0, 0));
+      std::string text = platform::window_text(window);
+      session.canvas.draw_text(text, area, platform::text_center | platform::text_vcenter | platform::text_single_line);
+      platform::end_paint(window, session);
+      return 0;
+    }
+    default:
+      return platform::default_window_proc(window, message, wparam, lparam);
+  }
+}
+
+void create_user_id_box() {
+  if (user_id_box != nullptr || play_window == nullptr) return;
+  if (!platform::window_class_registered(user_id_class)) platform::register_window_class({user_id_class, user_id_proc});
+  user_id_box = platform::create_window(user_id_class, user_code, platform::style_child | platform::style_visible,
+                                        user_id_box_x, user_id_box_y + large_offset(), user_id_box_width,
+                                        user_id_box_height, play_window);
+}
+
 }  // namespace
 
 void enter_deal_chooser() {
@@ -180,9 +224,7 @@ void enter_deal_chooser() {
   if (play_window != nullptr) platform::set_window_text(play_window, chooser_title());
   enable_toolbar_command(cmd_show_movie, 0);
   enable_toolbar_command(cmd_big_deal, 0);
-  // The platform offers no stand-alone edit control outside dialogs, so the
-  // chooser shows the code as text; the profile is written as the Part's
-  // chooser does.
+  create_user_id_box();
   write_profile();
 }
 
@@ -231,11 +273,6 @@ void paint_deal_chooser_extras(platform::Canvas& dc) {
   Rect label{85, 314 + large_offset(), dc.width(), 347 + large_offset()};
   dc.set_text_colour(rgb(0, 0, 0));
   dc.draw_text(user_id_label(), label, platform::text_left | platform::text_vcenter | platform::text_single_line);
-  Rect box{user_id_box_x, user_id_box_y + large_offset(), user_id_box_x + user_id_box_width,
-           user_id_box_y + large_offset() + user_id_box_height};
-  dc.select_brush(platform::solid_brush(rgb(255, 255, 255)));
-  dc.rectangle(box);
-  dc.draw_text(user_code, box, platform::text_center | platform::text_vcenter | platform::text_single_line);
   if (chooser_hover >= 1 && chooser_hover <= 5 && chooser_hover != skill_level) {
     const Rect& button = level_rects[chooser_hover];
     draw_bubble(dc, level_bubble(chooser_hover), button.left, button.top - 2, dc.width());

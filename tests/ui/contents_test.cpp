@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "deals/deal_model.h"
@@ -363,6 +364,24 @@ TEST_F(ContentsWindow, DealChooserGroupsByResult) {
   dc.save_png(test_support::output_folder() / "deal_chooser_by_result.png");
   deal_results[4] = deal_results[7] = 0;
   deal_sort = 0;
+}
+
+// The chooser's user-ID box takes letters and digits; closing it keeps the
+// first three as the user code that names the profile.
+TEST_F(ContentsWindow, DealChooserUserIdBoxKeepsAThreeLetterCode) {
+  char saved_code[4];
+  std::memcpy(saved_code, user_code, sizeof saved_code);
+  switch_to_play_window();
+  ASSERT_EQ(selection_screen, 2);
+  ASSERT_NE(user_id_box, nullptr);
+  platform::set_window_text(user_id_box, "");
+  platform::test::type_text(user_id_box, "a/b.c9x");
+  EXPECT_EQ(platform::window_text(user_id_box), "abc9x");
+  close_user_id_box();
+  EXPECT_EQ(user_id_box, nullptr);
+  EXPECT_STREQ(user_code, "abc");
+  std::memcpy(user_code, saved_code, sizeof saved_code);
+  selection_screen = 0;
 }
 
 }  // namespace
