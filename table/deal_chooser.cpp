@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "deals/deal_model.h"
+#include "deals/deal_tools.h"
 #include "deals/opener.h"
 #include "lessons/book.h"
 #include "lessons/hotspots.h"
@@ -320,6 +321,7 @@ void switch_to_play_window() {
   create_play_fonts();
   movie_shown = 0;
   text_mode = 0;
+  std::snprintf(help_file_name, sizeof help_file_name, "NV2000.HLP");
   if (skill_level < 1 || skill_level > 5) skill_level = 3;
   selection_screen = 2;
   create_play_window();
@@ -329,14 +331,20 @@ void switch_to_play_window() {
 }
 
 void start_deal_number(int deal) {
+  if (deal < 0 || deal >= chapter_count) return;
+  char before[4];
+  std::memcpy(before, user_code, sizeof before);
   close_user_id_box();
+  if (std::strcmp(before, user_code) != 0) read_profile();
   current_chapter = deal;
   deal_index = deal;
   text_mode = 0;
   movie_shown = 0;
   selection_screen = 0;
-  // Finding the deal's file in the level's index belongs to the deal tools,
-  // which only the chooser reaches; nothing is opened without them.
+  // The deal tools look the deal up in the level's index and set the path.
+  current_path[0] = '\0';
+  find_deal_file(chapter_titles[deal], skill_level);
+  if (current_path[0] != '\0') open_file();
 }
 
 void close_user_id_box() {
