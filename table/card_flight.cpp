@@ -160,7 +160,7 @@ void gather_trick(int direction) {
     if (direction == 2 && gathered >= 1 && gathered <= 13) seat_to_act = trick_winner[gathered];
     animate_card(kind * direction);
     if (direction == 2) seat_to_act = saved_seat;
-    bool later = stepping_back != 0 || record_found != 0 || quick_play == 2 || animate_cards == 0;
+    bool later = stepping_back != 0 || search_state == 1 || quick_play == 2 || animate_cards == 0;
     repaint_table(later ? 0 : 1);
   } else if (program_mode == 1 && stepping_back == 0) {
     repaint_table(animate_cards == 1 ? 1 : 0);
