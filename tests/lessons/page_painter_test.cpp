@@ -26,6 +26,7 @@
 #include "support/test_support.h"
 #include "table/play_window.h"
 #include "table/table_fonts.h"
+#include "table/table_input.h"
 #include "table/toolbar.h"
 
 namespace {
@@ -201,6 +202,56 @@ TEST_F(PagePainterTest, LinkRunIsRecordedAsAHotspot) {
   ASSERT_EQ(hotspot_last, 2);
   EXPECT_EQ(std::string(hotspot_kinds, 3), "HGF");
   EXPECT_EQ(std::string(commentary_text + hotspot_starts[1], hotspot_ends[1] - hotspot_starts[1] + 1), "deal");
+}
+
+TEST_F(PagePainterTest, LinkColoursFollowThePointer) {
+  auto blue = [](Colour c) { return platform::blue_of(c) > 180 && platform::red_of(c) < 90 && platform::green_of(c) < 90; };
+  auto grey = [](Colour c) { return platform::red_of(c) == 192 && platform::green_of(c) == 192 && platform::blue_of(c) == 192; };
+  struct Case {
+    const char* name;
+    int hover, pressed, code, link;  // link: which of the two links is checked
+    bool is_blue, is_grey;
+  };
+  const Case cases[] = {
+      {"hovered with a definition", 0, -1, 3, 0, true, false},
+      {"hovered without a definition", 0, -1, -1, 0, false, false},
+      {"hovered and pressed", 0, 0, 9999, 0, false, true},
+      {"pressed, the pointer gone", -1, 1, 9999, 1, true, false},
+      {"the first link pressed, the pointer gone, stays plain", -1, 0, 9999, 0, false, false},
+      {"the other link is not coloured", 0, -1, 3, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    hover_hotspot = c.hover;
+    pressed_hotspot = c.pressed;
+    link_code = c.code;
+    Canvas dc = paint("^*Bbalanced^*N and ^*Hwww.example.org^*N", "link_colours");
+    ASSERT_EQ(hotspot_last, 1);
+    EXPECT_EQ(count(dc, hotspot_rects[c.link], blue) > 20, c.is_blue) << c.name;
+    EXPECT_EQ(count(dc, hotspot_rects[c.link], grey) > 20, c.is_grey) << c.name;
+  }
+  hover_hotspot = pressed_hotspot = link_code = -1;
+}
+
+TEST_F(PagePainterTest, MarginsSetWhereTheTextStands) {
+  // Words up to (not past) a right edge, from a left edge.
+  auto fill = [](int from, int to) {
+    std::string words;
+    while (from + text_width(text_font, words + "trumps ") <= to) words += "trumps ";
+    return words;
+  };
+  // @2: the next line starts where the text stood.
+  const int indent = 5 + text_width(text_font, "Note: ");
+  paint("Note: @2" + fill(indent, 793) + "^*Btrumps^*N", "left_margin_here");
+  ASSERT_EQ(hotspot_last, 0);
+  EXPECT_EQ(hotspot_rects[0].left, indent);
+  EXPECT_EQ(hotspot_rects[0].top, 20);
+  // @3 at column N: the right margin is 400; @1 puts it back.
+  paint("^N@3\r\n" + fill(5, 400) + "^*Btrumps^*N", "right_margin_here");
+  ASSERT_EQ(hotspot_last, 0);
+  EXPECT_EQ(hotspot_rects[0].left, 5);
+  EXPECT_EQ(hotspot_rects[0].top, 40);
+  paint("^N@3@1\r\n" + fill(5, 400) + "^*Btrumps^*N", "right_margin_reset");
+  EXPECT_EQ(hotspot_rects[0].top, 20);
 }
 
 TEST_F(PagePainterTest, WrappedLinkAndTheLimitOf150) {
