@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
+#include "script/token_state.h"
 #include "shell/command_ids.h"
 #include "shell/options.h"
 #include "support/test_support.h"
@@ -206,19 +207,29 @@ TEST_F(DeclarerPlay, PlayedToTheEndByClicksAndKeysWithFlightsAndPauses) {
       << result_word;
 }
 
-TEST_F(DeclarerPlay, WithConfirmEndOfTrickOnlyAKeyEndsThePause) {
-  confirm_end_of_trick = 1;
-  open_deal();
-  while (trick_pause_count == 0 && current_trick == 1) click_a_card();
-  ASSERT_GT(trick_pause_count, 0);
-  for (int tick = 0; tick < 25; ++tick) platform::test::advance_clock(400);
-  EXPECT_GT(trick_pause_count, 0);
-  EXPECT_EQ(trick_position, 5);
-  int held_before = cards_held(seat_south) + cards_held(seat_north);
-  platform::test::key(play_window, platform::key_return);
-  EXPECT_EQ(trick_pause_count, 0);
-  EXPECT_EQ(current_trick, 2);
-  EXPECT_EQ(cards_held(seat_south) + cards_held(seat_north), held_before) << "the key played no card";
+// "Confirm end of trick" on, or the script holding the trick (TC H): the
+// timer never ends the pause; a key does, and plays no card.
+TEST_F(DeclarerPlay, WithConfirmEndOfTrickOrAHeldTrickOnlyAKeyEndsThePause) {
+  struct Case {
+    int confirm;
+    int hold;
+  };
+  for (Case c : {Case{1, 0}, Case{-1, -1}}) {
+    confirm_end_of_trick = c.confirm;
+    open_deal();
+    trick_display_h = c.hold;
+    while (trick_pause_count == 0 && current_trick == 1) click_a_card();
+    ASSERT_GT(trick_pause_count, 0);
+    for (int tick = 0; tick < 25; ++tick) platform::test::advance_clock(400);
+    EXPECT_GT(trick_pause_count, 0) << "confirm " << c.confirm;
+    EXPECT_EQ(trick_position, 5);
+    int held_before = cards_held(seat_south) + cards_held(seat_north);
+    platform::test::key(play_window, platform::key_return);
+    EXPECT_EQ(trick_pause_count, 0);
+    EXPECT_EQ(current_trick, 2);
+    EXPECT_EQ(cards_held(seat_south) + cards_held(seat_north), held_before) << "the key played no card";
+    trick_display_h = 0;
+  }
 }
 
 TEST_F(DeclarerPlay, AClickDuringAPauseEndsItAndIsNoCard) {
