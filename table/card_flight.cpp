@@ -225,7 +225,9 @@ void animate_card(int kind) {
   }
   int width = sideways(kind) ? card_height : card_width;
   int height = sideways(kind) ? card_width : card_height;
-  card_motion_busy = 1;
+  // The paints before the frames show the table as the flight leaves it (the
+  // painter leaves out what flies), so they still reach the screen; only the
+  // frames themselves hold the painter's copy back.
   flight_type = kind;
   flight_to_trick = kind == flight_hand_to_trick ? 1 : 0;
 
@@ -282,6 +284,7 @@ void animate_card(int kind) {
   if (dy < 0) step_y = -step_y;
   previous_step_x = step_x;
 
+  card_motion_busy = 1;
   platform::Canvas screen = platform::window_canvas(play_window);
   int limit_bottom = std::min(table_bottom() + 1, picture.height());
   flight_target_x = target.x;

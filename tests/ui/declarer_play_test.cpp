@@ -149,10 +149,16 @@ class DeclarerPlay : public ::testing::Test {
 TEST_F(DeclarerPlay, PlayedToTheEndByClicksAndKeysWithFlightsAndPauses) {
   open_deal();
   int saved_at_frame = 0;
+  bool gather_saved = false;
   set_flight_frame_hook([&](int kind, int frame) {
     if (kind == flight_hand_to_trick && frame == 25 && saved_at_frame == 0) {
       saved_at_frame = frame;
       platform::test::save_window_png(play_window, test_support::output_folder() / "trick_in_flight.png");
+    }
+    if ((kind == flight_trick_to_quitted || kind == flight_trick_to_quitted_sideways) && frame == 20 &&
+        current_trick == 3 && !gather_saved) {
+      gather_saved = true;
+      platform::test::save_window_png(play_window, test_support::output_folder() / "trick_gathered_in_flight.png");
     }
   });
   EXPECT_GT(flight_frames_total(), 0) << "the opening lead flew";
@@ -193,6 +199,7 @@ TEST_F(DeclarerPlay, PlayedToTheEndByClicksAndKeysWithFlightsAndPauses) {
   EXPECT_EQ(pauses, current_trick - 2);
   EXPECT_GE(cards, 2 * pauses);
   EXPECT_GT(saved_at_frame, 0) << "a picture of a card in flight";
+  EXPECT_TRUE(gather_saved) << "a picture of a trick flying to the quitted row";
   ASSERT_TRUE(contract_made == 1 || contract_defeated == 1 || current_trick == 14);
   if (rating_state == -2) {
     // The result box blinks until a key: the timer never ends it.
