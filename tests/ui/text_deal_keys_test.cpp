@@ -69,4 +69,16 @@ TEST_F(TextDealKeys, CursorMovesAndCardsAreTakenOut) {
   EXPECT_EQ(selected_suit, 1);
 }
 
+// A selected suit the seat does not hold: the card search ends at once.
+TEST_F(TextDealKeys, SearchInASuitTheSeatDoesNotHoldEnds) {
+  selected_suit = 4;  // South holds no clubs
+  selected_rank = 9;
+  key(platform::key_left);
+  EXPECT_EQ(selected_rank, rank_none);
+  selected_rank = 9;
+  key(platform::key_right);
+  EXPECT_EQ(selected_rank, rank_none);
+  EXPECT_EQ(seat_to_play, 1);
+}
+
 }  // namespace
