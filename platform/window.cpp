@@ -621,6 +621,7 @@ bool input_waiting() {
 }
 
 void set_keyboard_charset(int charset) { keyboard_charset = charset; }
+int keyboard_charset_in_use() { return keyboard_charset; }
 
 void sleep_ms(int milliseconds) {
   if (test_mode_active() || milliseconds <= 0) return;

@@ -198,6 +198,7 @@ bool input_waiting();
 // Character set in which typed characters reach msg_char (default 0,
 // Windows-1252); a character the set cannot hold is not delivered.
 void set_keyboard_charset(int charset);
+int keyboard_charset_in_use();
 
 // Pause between animation frames; returns at once in test mode.
 void sleep_ms(int milliseconds);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "deals/deal_model.h"
+#include "platform/canvas.h"
+#include "platform/window.h"
 #include "deals/play_messages.h"
 #include "shell/dispatcher.h"
 #include "table/cards.h"
@@ -89,6 +91,8 @@ const NamesInit names_init;
 
 void set_language_strings() {
   fill_tables(table_of(language_id));
+  // Typed letters arrive in the language's code page (Polish is Windows-1250).
+  platform::set_keyboard_charset(language_id == 10 ? platform::charset_east_europe : platform::charset_ansi);
   play_view_hook();
   if (trick_position == 5) format_trick_winner();
   if (rating_state == -1) show_play_result();

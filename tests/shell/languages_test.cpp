@@ -8,6 +8,7 @@
 #include "deals/deal_model.h"
 #include "deals/play_messages.h"
 #include "platform/text_encoding.h"
+#include "platform/window.h"
 #include "shell/languages.h"
 
 namespace {
@@ -65,6 +66,15 @@ TEST_F(Languages, StartLanguageIsPolish) {
   set_language_strings();
   EXPECT_STREQ(seat_names[1], "S");
   EXPECT_EQ(rank_letters[11], 'W');
+}
+
+TEST_F(Languages, TypedLettersFollowTheLanguagesCodePage) {
+  language_id = language_polish;
+  set_language_strings();
+  EXPECT_EQ(platform::keyboard_charset_in_use(), 238);
+  language_id = language_english;
+  set_language_strings();
+  EXPECT_EQ(platform::keyboard_charset_in_use(), 0);
 }
 
 TEST_F(Languages, SelectByNameIgnoresAsciiCase) {
