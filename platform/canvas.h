@@ -121,6 +121,9 @@ Bitmap load_packed_dib(const std::vector<std::uint8_t>& bytes);
 Bitmap make_mask_from_index(const Bitmap& picture, int key_index);
 Bitmap make_mask_from_colour(const Bitmap& picture, Colour key);
 bool save_bitmap_png(const Bitmap& bitmap, const std::filesystem::path& path);
+// Writes the bitmap as a bottom-up BMP: 8 bits with its palette when it is
+// indexed, else 24 bits; false when it cannot be written.
+bool save_bitmap_bmp(const Bitmap& bitmap, const std::filesystem::path& path);
 
 // ---- canvases --------------------------------------------------------------
 // How a copy combines source S with destination D.

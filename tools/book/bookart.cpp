@@ -1,9 +1,9 @@
 // Draws the default book's title picture, shown at the top of its table of
 // contents, and writes it as an 8-bit BMP with a full 256-entry palette.
 //   bookart OUTPUT.bmp
+#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,50 +47,17 @@ int nearest(const std::vector<Colour>& palette, Colour c) {
   return best;
 }
 
-void put16(std::vector<std::uint8_t>& o, unsigned v) {
-  o.push_back(v & 255);
-  o.push_back((v >> 8) & 255);
-}
-void put32(std::vector<std::uint8_t>& o, unsigned v) {
-  put16(o, v & 0xFFFF);
-  put16(o, v >> 16);
-}
-
-bool write_bmp8(const Canvas& canvas, const std::string& path) {
-  auto palette = make_palette();
-  int w = canvas.width(), h = canvas.height();
-  int stride = (w + 3) & ~3;
-  unsigned bits_offset = 14 + 40 + 256 * 4;
-  std::vector<std::uint8_t> o;
-  o.push_back('B');
-  o.push_back('M');
-  put32(o, bits_offset + stride * h);
-  put32(o, 0);
-  put32(o, bits_offset);
-  put32(o, 40);
-  put32(o, w);
-  put32(o, h);
-  put16(o, 1);
-  put16(o, 8);
-  put32(o, 0);
-  put32(o, stride * h);
-  put32(o, 2835);
-  put32(o, 2835);
-  put32(o, 256);
-  put32(o, 0);
-  for (Colour c : palette) {
-    o.push_back(platform::blue_of(c));
-    o.push_back(platform::green_of(c));
-    o.push_back(platform::red_of(c));
-    o.push_back(0);
+// The canvas as an indexed bitmap over the palette.
+platform::Bitmap to_indexed(const Canvas& canvas) {
+  auto colours = make_palette();
+  std::array<Colour, 256> palette{};
+  for (size_t i = 0; i < colours.size() && i < palette.size(); ++i) palette[i] = colours[i];
+  auto bitmap = platform::Bitmap::create_indexed(canvas.width(), canvas.height(), palette);
+  for (int y = 0; y < canvas.height(); ++y) {
+    std::uint8_t* row = bitmap.index_row(y);
+    for (int x = 0; x < canvas.width(); ++x) row[x] = static_cast<std::uint8_t>(nearest(colours, canvas.pixel(x, y)));
   }
-  for (int y = h - 1; y >= 0; --y) {
-    for (int x = 0; x < w; ++x) o.push_back(static_cast<std::uint8_t>(nearest(palette, canvas.pixel(x, y))));
-    for (int x = w; x < stride; ++x) o.push_back(0);
-  }
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
-  return static_cast<bool>(out);
+  return bitmap;
 }
 
 Font font(const char* face, int height, int weight, int charset = platform::charset_ansi) {
@@ -152,7 +119,7 @@ int main(int argc, char** argv) {
   platform::start_test_mode(argc, argv);
   Canvas canvas = Canvas::create(kWidth, kHeight);
   draw_picture(canvas);
-  if (!write_bmp8(canvas, output)) {
+  if (!platform::save_bitmap_bmp(to_indexed(canvas), output)) {
     std::fprintf(stderr, "bookart: cannot write %s\n", output.c_str());
     return 1;
   }

@@ -6,7 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/canvas.h"
-#include "platform/pending_shell.h"
+#include "platform/canvas.h"
 
 namespace {
 
