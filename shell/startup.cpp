@@ -318,8 +318,10 @@ void resume_last_file() {
 
   resuming = 1;
   open_default_book();
-  show_table_window(true);
+  // The book is marked open before the window is made, so that its toolbar
+  // has the same buttons as after a start on the contents.
   if (program_mode == 5) book_open = 1;
+  show_table_window(true);
 
   // A record of another book, or of a chapter this book does not have, cannot
   // be placed: the contents are shown instead.

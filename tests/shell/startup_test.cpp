@@ -135,6 +135,23 @@ TEST_F(Startup, ShutdownInAChapterAndStartAgainComesBackThere) {
   EXPECT_EQ(target_segment, page);
 }
 
+TEST_F(Startup, StartInAChapterHasTheToolbarOfAStartOnTheContents) {
+  // The toolbar is made once, with the window; a start that reopens a chapter
+  // must not lose the buttons that lead back to the contents and the chapters.
+  const int book_buttons[] = {cmd_contents, cmd_previous_chapter, cmd_next_chapter};
+  ASSERT_EQ(init_instance(1), 1);
+  for (int id : book_buttons) EXPECT_EQ(toolbar_command_hidden(id), 0) << "on the contents: " << id;
+  current_chapter = 1;
+  open_chapter(1);
+  step_forward();
+  shutdown_program(nullptr);
+  end_run();
+
+  ASSERT_EQ(init_instance(1), 1);
+  ASSERT_EQ(selection_screen, 0);
+  for (int id : book_buttons) EXPECT_EQ(toolbar_command_hidden(id), 0) << "in the chapter: " << id;
+}
+
 TEST_F(Startup, RecordsThatCannotBePlacedStartOnTheContents) {
   const std::string good = record_bytes("STB.bok", 0, 1, 1);
   const struct {
