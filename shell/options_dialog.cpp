@@ -83,8 +83,13 @@ platform::ControlSpec control(ControlKind kind, unsigned id, int x, int y, int w
 
 platform::DialogSpec dialog_layout() {
   platform::DialogSpec spec;
-  spec.width = 520;
+  spec.width = 540;
   spec.height = 440;
+  // The layout is measured for this font, so every language's captions fit.
+  platform::FontSpec font;
+  font.height = -12;
+  font.face = "Verdana";
+  spec.font = platform::Font(font);
   auto& c = spec.controls;
   const int check = 22;
   int y = 10;
@@ -92,8 +97,8 @@ platform::DialogSpec dialog_layout() {
     c.push_back(control(ControlKind::check_box, id, 12, y, 230, check));
     y += 26;
   }
-  c.push_back(control(ControlKind::static_text, id_slow, 30, y + 4, 50, 20));
-  c.push_back(control(ControlKind::trackbar, id_speed, 80, y, 120, 26));
+  c.push_back(control(ControlKind::static_text, id_slow, 12, y + 4, 68, 20));
+  c.push_back(control(ControlKind::trackbar, id_speed, 82, y, 118, 26));
   c.push_back(control(ControlKind::static_text, id_fast, 205, y + 4, 50, 20));
   y += 32;
   for (unsigned id : {id_animate_messages, id_autoplay_singletons}) {
@@ -103,18 +108,18 @@ platform::DialogSpec dialog_layout() {
   c.push_back(control(ControlKind::static_text, id_language_label, 12, y + 4, 90, 20));
   c.push_back(control(ControlKind::drop_down_list, id_language, 105, y, 140, 24));
 
-  c.push_back(control(ControlKind::group_box, id_deck_group, 262, 6, 246, 80));
+  c.push_back(control(ControlKind::group_box, id_deck_group, 262, 6, 266, 80));
   c.push_back(control(ControlKind::radio_button, id_windows, 274, 28, 110, check, true));
   c.push_back(control(ControlKind::radio_button, id_fancy, 390, 28, 110, check));
   c.push_back(control(ControlKind::check_box, id_big, 274, 56, 110, check));
 
-  c.push_back(control(ControlKind::group_box, id_colour_group, 262, 94, 246, 180));
+  c.push_back(control(ControlKind::group_box, id_colour_group, 262, 94, 266, 180));
   int row = 0;
   for (const ColourButton& b : colour_buttons) {
-    c.push_back(control(ControlKind::push_button, b.control, 274 + (row % 2) * 116, 116 + (row / 2) * 36, 108, 28));
+    c.push_back(control(ControlKind::push_button, b.control, 274 + (row % 2) * 126, 116 + (row / 2) * 36, 120, 28));
     ++row;
   }
-  c.push_back(control(ControlKind::push_button, id_restore, 274, 284, 224, 28));
+  c.push_back(control(ControlKind::push_button, id_restore, 274, 284, 246, 28));
 
   // Controls the dialog keeps but never shows.
   c.push_back(control(ControlKind::check_box, id_use_felt, 0, 0, 10, 10));
@@ -145,7 +150,7 @@ platform::DialogSpec dialog_layout() {
   button(id_ok, 12);
   button(id_apply, 112);
   button(id_cancel, 212);
-  button(id_help, 418);
+  button(id_help, 438);
   return spec;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/test_mode.h"
 #include "platform/text_encoding.h"
@@ -108,3 +109,40 @@ TEST_F(OptionsDialog, ColourChosenIsKeptOnCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Room a control needs around its caption: the box or circle of check boxes
+// and radio buttons, the bevel of push buttons.
+int caption_margin(platform::ControlKind kind) {
+  switch (kind) {
+    case platform::ControlKind::check_box:
+    case platform::ControlKind::radio_button: return 22;
+    case platform::ControlKind::push_button: return 8;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+TEST_F(OptionsDialog, EveryCaptionFitsItsControlInEveryLanguage) {
+  for (int language = 1; language <= language_count; ++language) {
+    language_id = language;
+    set_language_strings();
+    std::vector<std::string> clipped;
+    platform::test::set_dialog_hook([&](platform::WindowHandle dialog, const platform::DialogSpec& spec) {
+      EXPECT_TRUE(spec.font.valid()) << "the dialog is laid out for a font of its own";
+      platform::Canvas canvas = platform::Canvas::create(8, 8);
+      canvas.select_font(spec.font);
+      for (const platform::ControlSpec& c : spec.controls) {
+        if (!platform::item_visible(dialog, c.id) || c.kind == platform::ControlKind::drop_down_list) continue;
+        const std::string text = platform::item_text(dialog, c.id);
+        const int need = canvas.text_extent(text).width + caption_margin(c.kind);
+        if (need > c.rect.width()) clipped.push_back(text + " needs " + std::to_string(need));
+      }
+      return platform::answer_cancel;
+    });
+    show_options_dialog(nullptr);
+    EXPECT_TRUE(clipped.empty()) << "language " << language << ": " << testing::PrintToString(clipped);
+  }
+}
