@@ -8,7 +8,6 @@
 
 #include "platform/application.h"
 #include "platform/canvas.h"
-#include "platform/canvas.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "platform/application.h"
 #include "platform/canvas.h"
-#include "platform/canvas.h"
 
 namespace {
 
