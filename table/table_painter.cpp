@@ -516,8 +516,10 @@ void draw_picture_hand(Canvas& dc, int position, int seat) {
     struct Slot { int suit, rank; bool draw; };
     Slot slots[14];
     int count = 0;
-    for (int i = 1; i <= n; ++i)
-      for (int rank = 14; rank >= 2; --rank) {
+    // At most thirteen cards are laid out, even for a damaged deal that gives
+    // the seat more.
+    for (int i = 1; i <= n && count < 13; ++i)
+      for (int rank = 14; rank >= 2 && count < 13; --rank) {
         int suit = order[i];
         int owner = card_owner[suit][rank];
         if (owner == seat) {
@@ -525,7 +527,6 @@ void draw_picture_hand(Canvas& dc, int position, int seat) {
         } else if (owner == -seat && show_played_cards == 1) {
           slots[count++] = {suit, rank, !card_in_current_trick(suit, rank)};
         }
-        if (count >= 13) break;
       }
     for (int i = 0; i < count; ++i) {
       const Slot& c = slots[i];

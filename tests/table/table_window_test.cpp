@@ -93,6 +93,18 @@ TEST_F(TableWindow, HiddenHandsShowBacksAndNoCardRects) {
   EXPECT_TRUE(back == rgb(32, 64, 176) || back == rgb(112, 152, 232) || back == rgb(16, 32, 96));
 }
 
+TEST_F(TableWindow, DamagedDealLaysOutAtMostThirteenCardsOfAHand) {
+  // South also gets all of West's hearts: 26 cards in the deal model.
+  for (int rank = 2; rank <= 14; ++rank) card_owner[2][rank] = 1;
+  count_suit_lengths(1, 4, 1, 4);
+  paint();
+  int laid_out = 0;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank)
+      if (card_owner[suit][rank] == 1 && !card_rects[suit][rank].empty()) ++laid_out;
+  EXPECT_EQ(laid_out, 13);
+}
+
 TEST_F(TableWindow, TextHandsInBothViews) {
   pictures_of_cards = -1;
   paint();
