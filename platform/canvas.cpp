@@ -1,7 +1,7 @@
 // Canvases, fonts, bitmaps and window painting on Qt's raster engine.
 // Shapes are drawn without anti-aliasing (as the original platform draws
-// them); copies between pictures are done pixel by pixel so that the raster
-// operations and the clipping are exact.
+// them); copies between pictures are done by our own row loops so that the
+// raster operations and the clipping are exact.
 #include "platform/canvas.h"
 
 #include <QFont>
@@ -433,35 +433,65 @@ QRectF outline_rect(const Rect& area, const Pen& pen) {
   return QRectF(area.left + w / 2.0, area.top + w / 2.0, area.width() - w, area.height() - w);
 }
 
-// Copies pixel by pixel with a raster operation, clipped to both pictures
-// and to the destination's clip rectangle. `sample` gives the source pixel.
-template <typename Sample>
-void blit(CanvasImpl& dst, const Rect& target, int src_w, int src_h, Sample sample, RasterOp op,
-          int src_x0, int src_y0, bool stretch, const Rect& src_area) {
+// Combines one row of `count` source pixels into the destination.
+void combine_row(QRgb* d, const QRgb* s, int count, RasterOp op) {
+  constexpr QRgb opaque = 0xFF000000u;
+  switch (op) {
+    case RasterOp::copy:
+      for (int i = 0; i < count; ++i) d[i] = s[i] | opaque;
+      break;
+    case RasterOp::and_op:
+      for (int i = 0; i < count; ++i) d[i] = (d[i] & (s[i] | opaque)) | opaque;
+      break;
+    case RasterOp::or_op:
+      for (int i = 0; i < count; ++i) d[i] = d[i] | s[i] | opaque;
+      break;
+    case RasterOp::xor_op:
+      for (int i = 0; i < count; ++i) d[i] = (d[i] ^ (s[i] | opaque)) | opaque;
+      break;
+  }
+}
+
+// Copies with a raster operation, clipped to both pictures and to the
+// destination's clip rectangle. Without `stretch` the source's top-left is
+// (src_x0, src_y0); with it, `src_area` is scaled onto `target`.
+void blit(CanvasImpl& dst, const Rect& target, const QImage& src, RasterOp op, int src_x0, int src_y0, bool stretch,
+          const Rect& src_area) {
   QImage* image = dst.image();
   if (!image) return;
   Rect area = intersect(target, dst.bounds());
-  for (int y = area.top; y < area.bottom; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
-    for (int x = area.left; x < area.right; ++x) {
-      int sx, sy;
-      if (stretch) {
-        sx = src_area.left + static_cast<int>((static_cast<long long>(x - target.left) * src_area.width()) / target.width());
-        sy = src_area.top + static_cast<int>((static_cast<long long>(y - target.top) * src_area.height()) / target.height());
-      } else {
-        sx = src_x0 + (x - target.left);
-        sy = src_y0 + (y - target.top);
-      }
-      if (sx < 0 || sy < 0 || sx >= src_w || sy >= src_h) continue;
-      const QRgb s = sample(sx, sy) | 0xFF000000u;
-      QRgb& d = line[x];
-      switch (op) {
-        case RasterOp::copy: d = s; break;
-        case RasterOp::and_op: d = (d & s) | 0xFF000000u; break;
-        case RasterOp::or_op: d = (d | s) | 0xFF000000u; break;
-        case RasterOp::xor_op: d = (d ^ s) | 0xFF000000u; break;
-      }
+  if (area.empty()) return;
+  const int src_w = src.width(), src_h = src.height();
+  if (!stretch) {
+    // Source pixel (x + dx, y + dy) lands on (x, y): keep the area where it exists.
+    const int dx = src_x0 - target.left, dy = src_y0 - target.top;
+    area = intersect(area, Rect{-dx, -dy, src_w - dx, src_h - dy});
+    if (area.empty()) return;
+    for (int y = area.top; y < area.bottom; ++y) {
+      QRgb* d = reinterpret_cast<QRgb*>(image->scanLine(y)) + area.left;
+      const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(y + dy)) + (area.left + dx);
+      combine_row(d, s, area.width(), op);
     }
+    return;
+  }
+  std::vector<QRgb> row(static_cast<std::size_t>(area.width()));
+  for (int y = area.top; y < area.bottom; ++y) {
+    const int sy =
+        src_area.top + static_cast<int>((static_cast<long long>(y - target.top) * src_area.height()) / target.height());
+    if (sy < 0 || sy >= src_h) continue;
+    const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+    QRgb* d = reinterpret_cast<QRgb*>(image->scanLine(y));
+    // The source column grows with x, so the samples inside the source form one run.
+    int first = area.right, last = area.left;
+    for (int x = area.left; x < area.right; ++x) {
+      const int sx =
+          src_area.left + static_cast<int>((static_cast<long long>(x - target.left) * src_area.width()) / target.width());
+      if (sx < 0 || sx >= src_w) continue;
+      row[static_cast<std::size_t>(x - area.left)] = s[sx];
+      first = std::min(first, x);
+      last = x + 1;
+    }
+    if (first < last) combine_row(d + first, row.data() + (first - area.left), last - first, op);
   }
 }
 
@@ -814,26 +844,20 @@ void Canvas::copy_from(int x, int y, int width, int height, const Canvas& source
   // Copying a picture onto itself: take a snapshot first.
   QImage snapshot = (src == impl_->image()) ? src->copy() : QImage();
   const QImage& s = snapshot.isNull() ? *src : snapshot;
-  blit(*impl_, rect_of_size(x, y, width, height), s.width(), s.height(),
-       [&s](int sx, int sy) { return reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx]; }, op, source_x,
-       source_y, false, Rect{});
+  blit(*impl_, rect_of_size(x, y, width, height), s, op, source_x, source_y, false, Rect{});
 }
 
 void Canvas::copy_bitmap(int x, int y, int width, int height, const Bitmap& source, int source_x, int source_y,
                          RasterOp op) {
   if (!impl_ || !source.valid()) return;
   const QImage& s = source.impl_->picture();
-  blit(*impl_, rect_of_size(x, y, width, height), source.width(), source.height(),
-       [&s](int sx, int sy) { return reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx]; }, op, source_x,
-       source_y, false, Rect{});
+  blit(*impl_, rect_of_size(x, y, width, height), s, op, source_x, source_y, false, Rect{});
 }
 
 void Canvas::stretch_bitmap(const Rect& destination, const Bitmap& source, const Rect& source_area, RasterOp op) {
   if (!impl_ || !source.valid() || destination.empty() || source_area.empty()) return;
   const QImage& s = source.impl_->picture();
-  blit(*impl_, destination, source.width(), source.height(),
-       [&s](int sx, int sy) { return reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx]; }, op, 0, 0, true,
-       source_area);
+  blit(*impl_, destination, s, op, 0, 0, true, source_area);
 }
 
 void Canvas::stretch_from(const Rect& destination, const Canvas& source, const Rect& source_area, RasterOp op) {
@@ -842,9 +866,7 @@ void Canvas::stretch_from(const Rect& destination, const Canvas& source, const R
   if (!src) return;
   QImage snapshot = (src == impl_->image()) ? src->copy() : QImage();
   const QImage& s = snapshot.isNull() ? *src : snapshot;
-  blit(*impl_, destination, s.width(), s.height(),
-       [&s](int sx, int sy) { return reinterpret_cast<const QRgb*>(s.constScanLine(sy))[sx]; }, op, 0, 0, true,
-       source_area);
+  blit(*impl_, destination, s, op, 0, 0, true, source_area);
 }
 
 Bitmap Canvas::save_rect(const Rect& area) const {

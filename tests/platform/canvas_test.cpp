@@ -270,6 +270,54 @@ TEST(Canvas, CopiesAreClippedToBothSurfaces) {
   EXPECT_EQ(c.pixel(4, 0), white);
 }
 
+// Every raster operation, with the source partly off either picture and a
+// copy of a canvas onto itself, against the rule worked out pixel by pixel.
+TEST(Canvas, RasterCopiesMatchThePixelRule) {
+  auto pattern = [](int x, int y) { return rgb(x * 30, y * 40, (x * 7 + y * 11) & 255); };
+  Bitmap src = Bitmap::create(6, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x) src.set_pixel(x, y, pattern(x, y));
+  struct Case {
+    RasterOp op;
+    int x, y, w, h, sx, sy;
+  };
+  const Case cases[] = {{RasterOp::copy, 1, 1, 4, 3, 0, 0},   {RasterOp::and_op, -2, 0, 9, 9, 1, -1},
+                        {RasterOp::or_op, 3, -1, 6, 4, -2, 2}, {RasterOp::xor_op, 0, 2, 7, 2, 3, 0},
+                        {RasterOp::copy, 2, 2, 5, 5, 4, 3}};
+  for (const Case& k : cases) {
+    Canvas c = Canvas::create(7, 6);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 7; ++x) c.set_pixel(x, y, rgb(200 - x * 9, 100 + y * 9, 77));
+    Canvas before = Canvas::of_bitmap(c.to_bitmap());
+    c.copy_bitmap(k.x, k.y, k.w, k.h, src, k.sx, k.sy, k.op);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 7; ++x) {
+        const Colour d = before.pixel(x, y);
+        const int px = k.sx + x - k.x, py = k.sy + y - k.y;
+        Colour want = d;
+        if (x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h && px >= 0 && py >= 0 && px < 6 && py < 5) {
+          const Colour s = pattern(px, py);
+          want = k.op == RasterOp::copy ? s : k.op == RasterOp::and_op ? (d & s) : k.op == RasterOp::or_op ? (d | s) : (d ^ s);
+        }
+        ASSERT_EQ(c.pixel(x, y), want) << "op " << static_cast<int>(k.op) << " at " << x << "," << y;
+      }
+  }
+  // Onto itself, overlapping: the copy reads the picture as it was.
+  Canvas c = Canvas::create(6, 5);
+  c.copy_bitmap(0, 0, 6, 5, src, 0, 0);
+  c.copy_from(1, 1, 5, 4, c, 0, 0);
+  EXPECT_EQ(c.pixel(0, 0), pattern(0, 0));
+  EXPECT_EQ(c.pixel(5, 4), pattern(4, 3));
+  EXPECT_EQ(c.pixel(2, 1), pattern(1, 0));
+  // A stretch whose source area runs past the bitmap leaves those pixels alone.
+  Canvas s = Canvas::create(4, 4);
+  s.fill_rect(Rect{0, 0, 4, 4}, white);
+  s.stretch_bitmap(Rect{0, 0, 4, 4}, src, Rect{4, 3, 8, 7});
+  EXPECT_EQ(s.pixel(1, 1), pattern(5, 4));
+  EXPECT_EQ(s.pixel(2, 1), white);
+  EXPECT_EQ(s.pixel(1, 2), white);
+}
+
 TEST(Canvas, StretchedCopyAndSavedRectangles) {
   Bitmap two = Bitmap::create(2, 1, white);
   two.set_pixel(1, 0, rgb(1, 1, 1));
