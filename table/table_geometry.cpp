@@ -43,7 +43,7 @@ int cards_shown_for(int seat) {
 }
 
 // The opening lead is flying from the left hand to the trick.
-bool opening_lead_flying() { return current_trick == 1 && trick_position == 2 && flight_type == 2; }
+bool opening_lead_flying() { return current_trick == 1 && trick_position == 2 && flight_type == flight_hand_to_trick; }
 
 }  // namespace
 

@@ -706,7 +706,7 @@ void draw_hands(Canvas& dc, bool columns, int u) {
 void draw_quitted_tricks(Canvas& dc) {
   if (pictures_of_cards != 1) return;
   int last = current_trick - 1;
-  if (flight_type == 3 || flight_type == 4 || flight_type == 6 || flight_type == 8) last -= 1;
+  if (whole_trick_flying()) last -= 1;
   last = std::min(last, 13);
   const int step = 1 + 71 / (6 - 2 * large_layout);
   const int bottom = table_bottom() - 5;
@@ -749,7 +749,6 @@ void draw_table(Canvas& dc) {
     dc.fill_rect({0, bottom, W - (team_text ? 1 : 0), full - (team_text ? 1 : 0)}, hand_brush.colour);
   }
   auction_box_layout();
-  clear_table_box_rects();
   int u = 0;
   if (!pictures) {
     if (short_table) dc.fill_rect({0, 0, W, bottom}, deal_brush.colour);

@@ -14,12 +14,14 @@
 
 platform::Rect previous_trick_box_rect;
 
-namespace {
-
-bool whole_trick_flying() {
-  return flight_type == flight_trick_to_quitted || flight_type == flight_trick_to_quitted_sideways ||
-         flight_type == flight_quitted_to_trick || flight_type == flight_quitted_to_trick_sideways;
+int whole_trick_flying() {
+  return (flight_type == flight_trick_to_quitted || flight_type == flight_trick_to_quitted_sideways ||
+          flight_type == flight_quitted_to_trick || flight_type == flight_quitted_to_trick_sideways)
+             ? 1
+             : 0;
 }
+
+namespace {
 
 void draw_current_trick(platform::Canvas& dc) {
   if (pictures_of_cards != 1) return;
