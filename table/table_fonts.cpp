@@ -24,11 +24,9 @@ platform::Font button_font, page_text_font, page_text_underlined_font, page_text
 
 namespace {
 
-constexpr int lang_italian = 6;
-constexpr int lang_polish = 10;
-constexpr int lang_greek = 11;
-constexpr int lang_japanese = 12;
-constexpr int lang_arabic = 15;
+// Language 15 writes with the Arabic character set; the language list does
+// not name it.
+constexpr int language_arabic = 15;
 
 // Fonts that the batches make for windows and dialogs that never exist.
 std::vector<platform::Font> unused_drawing_fonts, unused_page_fonts, main_fonts, play_fonts;
@@ -62,16 +60,16 @@ char suit_glyph(int suit) {
 
 int table_charset() {
   switch (language_id) {
-    case lang_polish: return platform::charset_east_europe;
-    case lang_greek: return platform::charset_greek;
-    case lang_japanese: return platform::charset_shiftjis;
-    case lang_arabic: return platform::charset_arabic;
+    case language_polish: return platform::charset_east_europe;
+    case language_greek: return platform::charset_greek;
+    case language_japanese: return platform::charset_shiftjis;
+    case language_arabic: return platform::charset_arabic;
     default: return platform::charset_ansi;
   }
 }
 
 const char* table_face() {
-  if (language_id == lang_japanese) return "MS Gothic";
+  if (language_id == language_japanese) return "MS Gothic";
   return "Arial";
 }
 
@@ -79,8 +77,8 @@ void create_drawing_fonts() {
   const int s0 = font_sizes[0], s2 = font_sizes[2], s3 = font_sizes[3], s4 = font_sizes[4];
   const char* face = table_face();
   const int cs = table_charset();
-  const bool greek = language_id == lang_greek;
-  const bool italian = language_id == lang_italian;
+  const bool greek = language_id == language_greek;
+  const bool italian = language_id == language_italian;
 
   bold_table_font = make_font((italian || greek) ? scaled(-s0, 0.9) : -s0, 700, face, cs);
   big_card_rank_font = make_font(1 - s0, 700, face, cs);
@@ -115,9 +113,9 @@ void create_table_window_fonts() {
   const bool times = fc == 1;
   const bool verdana = fc == 2;
   const int cs = table_charset();
-  const char* face = language_id == lang_japanese ? table_face() : font_face;
+  const char* face = language_id == language_japanese ? table_face() : font_face;
   if (!face || !*face) face = "Arial";
-  const double greek = language_id == lang_greek ? 0.8 : 1.0;
+  const double greek = language_id == language_greek ? 0.8 : 1.0;
   const int weight = times ? 400 : 500;
 
   int button = static_cast<int>((-0.95 * L - fc + (verdana ? 6 : 0)) * greek);
@@ -130,7 +128,7 @@ void create_table_window_fonts() {
   }
   int page_weight = weight;
   int big_letter = static_cast<int>(2.2 * L) - (verdana ? 6 : 0);
-  if (language_id == lang_japanese) {
+  if (language_id == language_japanese) {
     page = -17;
     page_weight = 600;
     big_letter = -38;
