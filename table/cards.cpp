@@ -158,18 +158,16 @@ void draw_big_face(platform::Canvas& dc, int x, int y, int width, int height, in
   dc.select_pen(platform::solid_pen(1, platform::rgb(64, 64, 64)));
   dc.select_brush(platform::solid_brush(face));
   dc.round_rect({x, y, x + bw, y + bh}, 8, 8);
-  // The middle of the cell, without its corner indices, unscaled.
-  int m = src_x > 840 ? 15 : (src_x > 650 ? 12 : 14);
+  const int rank = deck_sheet::cell_rank(src_x);
+  const int suit = deck_sheet::cell_suit(src_y);
+  // The middle of the cell, without its corner indices, unscaled; the court
+  // pictures and the ace reach nearer the corners than the pips do.
+  int m = rank == 14 ? 15 : (rank >= 11 ? 12 : 14);
   int mid_w = deck_sheet::cell_width - 2 * m;
   const platform::Bitmap& middle = deck_bitmaps[0][variant];
   if (visible.right > x + (bw - mid_w) / 2 && visible.bottom > y + (bh - 86) / 2)
     dc.copy_bitmap(x + (bw - mid_w) / 2, y + (bh - 86) / 2, mid_w, 86, middle, src_x + m, src_y + 5);
   // The corner indices, upright at the top left and turned at the bottom right.
-  int rank = src_x / deck_sheet::cell_width + 2;
-  if (rank > 14) rank = 14;
-  int row = (src_y - 1) / deck_sheet::row_pitch;
-  static const int suit_of_row[4] = {4, 3, 1, 2};
-  int suit = (row >= 0 && row <= 3) ? suit_of_row[row] : 1;
   dc.set_background_mode(platform::BackgroundMode::transparent);
   dc.set_text_colour((suit == 2 || suit == 3) ? platform::rgb(255, 0, 0) : platform::rgb(0, 0, 0));
   std::string text = corner_rank_text(rank);
@@ -225,7 +223,7 @@ void draw_card(platform::Canvas& dc, const platform::Bitmap& picture, const plat
   if (src_h < 1) src_h = 1;
   platform::Rect dest{x, y, x + full_w, y + shown_h};
   platform::Rect source{src_x, src_y, src_x + cell_w, src_y + src_h};
-  if (sideways || src_y >= 351) {
+  if (sideways || src_y >= deck_sheet::back_y) {
     dc.set_clip({x, y, x + std::min(width, full_w), y + shown_h});
     dc.stretch_bitmap(dest, mask, source, platform::RasterOp::and_op);
     dc.stretch_bitmap(dest, picture, source, platform::RasterOp::or_op);

@@ -35,6 +35,19 @@ inline constexpr int suit_row(int suit) {
 }
 inline constexpr int cell_y(int suit) { return suit_row(suit) * row_pitch + 1; }
 
+// The inverses: the rank of the cell that starts at or left of x (2 left of
+// every cell), and the suit of the row that starts at or above y (0 the backs).
+inline constexpr int cell_rank(int x) {
+  int rank = 2;
+  while (rank < 14 && cell_x(rank + 1) <= x) ++rank;
+  return rank;
+}
+inline constexpr int cell_suit(int y) {
+  constexpr int suits[5] = {4, 3, 1, 2, 0};
+  int row = (y - 1) / row_pitch;
+  return suits[row < 0 ? 0 : (row > 4 ? 4 : row)];
+}
+
 // The upright back is the first cell of the back row; the back lying
 // sideways (96 x 71) starts at the second column.
 inline constexpr int back_x = 1;

@@ -39,6 +39,10 @@ TEST(DeckCells, ColumnsAndRowsOfTheSheet) {
   // Every cell fits in the sheet and no two overlap.
   for (int rank = 3; rank <= 14; ++rank) EXPECT_GE(deck_sheet::cell_x(rank), deck_sheet::cell_x(rank - 1) + 71);
   EXPECT_LE(deck_sheet::cell_x(14) + 71, deck_sheet::sheet_width);
+  // A cell's corner leads back to its card (the big-card face finds its
+  // corner indices this way).
+  for (int suit = 0; suit <= 4; ++suit) EXPECT_EQ(deck_sheet::cell_suit(card_sprite_y(suit)), suit) << suit;
+  for (int rank = 2; rank <= 14; ++rank) EXPECT_EQ(deck_sheet::cell_rank(card_sprite_x(1, rank)), rank) << rank;
 }
 
 TEST(DeckFiles, LanguageSuffix) {
