@@ -194,22 +194,6 @@ bool condition_holds(int who, int kind, const int* args, int seat, int index) {
   }
 }
 
-int argument_count(int kind) {
-  switch (kind) {
-    case 6:
-    case 9:
-      return 1;
-    case 2:
-    case 5:
-    case 8:
-      return 2;
-    case 3:
-      return 3;
-    default:
-      return 0;
-  }
-}
-
 // The rule's West hand: deals it, or returns false (with the deal restored).
 bool deal_rule_west_hand(const int* rule, int (&saved)[5][15], bool& dealt) {
   int list[13];
@@ -309,6 +293,22 @@ int lowest_above(int seat, int suit, int rank) {
 
 }  // namespace
 
+int rule_condition_argument_count(int kind) {
+  switch (kind) {
+    case 6:
+    case 9:
+      return 1;
+    case 2:
+    case 5:
+    case 8:
+      return 2;
+    case 3:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
 int try_defender_rule(int rule, PlayNode* node) {
   if (rule < 0 || rule > 29 || rule > defender_rules_last) return 0;
   set_current_depth(node);
@@ -323,7 +323,7 @@ int try_defender_rule(int rule, PlayNode* node) {
     if (i + 1 >= rule_action_index) break;
     int who = v[i], kind = v[i + 1];
     int args[3] = {0, 0, 0};
-    int n = argument_count(kind);
+    int n = rule_condition_argument_count(kind);
     for (int a = 0; a < n && i + 2 + a < rule_action_index; ++a) args[a] = v[i + 2 + a];
     i += 2 + n;
     if (!condition_holds(who, kind, args, seat, index)) return 0;

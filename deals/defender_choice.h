@@ -23,5 +23,7 @@ void choose_defender_card(PlayNode* node);
 // Evaluates rule r for the seat to play; 1 when it applies (its card is then
 // in the trick record), 0 when not (the deal is as it was).
 int try_defender_rule(int rule, PlayNode* node);
+// How many numbers follow the who and kind of a rule's condition of this kind.
+int rule_condition_argument_count(int kind);
 // suit x 30 + rank of the heuristic's card, 0 for none.
 int defender_heuristic_card(PlayNode* node);

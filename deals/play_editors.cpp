@@ -57,8 +57,8 @@ int show_rule_text(int rule, char* out, int size) {
     int who = v[i], kind = v[i + 1];
     const int* a = v + i + 2;
     switch (kind) {
-      case 1: std::snprintf(line, sizeof line, "%s %s is to lead\n", lead, who_name(who)); i += 2; break;
-      case 2: std::snprintf(line, sizeof line, "%s %s has the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); i += 4; break;
+      case 1: std::snprintf(line, sizeof line, "%s %s is to lead\n", lead, who_name(who)); break;
+      case 2: std::snprintf(line, sizeof line, "%s %s has the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); break;
       case 3: {
         const char* op = a[1] == 1 ? "<" : (a[1] == 2 ? "=" : ">");
         if (a[2] > 10)
@@ -66,18 +66,18 @@ int show_rule_text(int rule, char* out, int size) {
                         a[2] - 10 >= 1 && a[2] - 10 <= 4 ? who_names[a[2] - 10] : "?", suit_name(a[0]));
         else
           std::snprintf(line, sizeof line, "%s %s %s %s %i\n", lead, who_name(who), suit_name(a[0]), op, a[2]);
-        i += 5;
         break;
       }
-      case 4: std::snprintf(line, sizeof line, "%s %s is to play\n", lead, who_name(who)); i += 2; break;
-      case 5: std::snprintf(line, sizeof line, "%s %s hasn't the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); i += 4; break;
-      case 6: std::snprintf(line, sizeof line, "%s %s led a %s\n", lead, who_name(who), suit_name(a[0])); i += 3; break;
-      case 7: std::snprintf(line, sizeof line, "%s %s much pitch\n", lead, who_name(who)); i += 2; break;
-      case 8: std::snprintf(line, sizeof line, "%s %s played the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); i += 4; break;
-      case 9: std::snprintf(line, sizeof line, "%s Random %i\n", lead, a[0]); i += 3; break;
-      case 10: std::snprintf(line, sizeof line, "%s %s is winning\n", lead, who_name(who)); i += 2; break;
-      default: std::snprintf(line, sizeof line, "%s ?\n", lead); i += 2; break;
+      case 4: std::snprintf(line, sizeof line, "%s %s is to play\n", lead, who_name(who)); break;
+      case 5: std::snprintf(line, sizeof line, "%s %s hasn't the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); break;
+      case 6: std::snprintf(line, sizeof line, "%s %s led a %s\n", lead, who_name(who), suit_name(a[0])); break;
+      case 7: std::snprintf(line, sizeof line, "%s %s much pitch\n", lead, who_name(who)); break;
+      case 8: std::snprintf(line, sizeof line, "%s %s played the %s %c\n", lead, who_name(who), suit_name(a[0]), rank_char(a[1])); break;
+      case 9: std::snprintf(line, sizeof line, "%s Random %i\n", lead, a[0]); break;
+      case 10: std::snprintf(line, sizeof line, "%s %s is winning\n", lead, who_name(who)); break;
+      default: std::snprintf(line, sizeof line, "%s ?\n", lead); break;
     }
+    i += 2 + rule_condition_argument_count(kind);
     text.add(line);
   }
   int action = v[36] > 100 ? v[36] - 100 : v[36];
