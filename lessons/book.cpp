@@ -26,6 +26,7 @@
 #include "script/later_tokens.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
+#include "script/text_copy.h"
 #include "script/token_state.h"
 #include "shell/command_state.h"
 #include "shell/languages.h"
@@ -60,10 +61,6 @@ int contents_pass = 0;
 int startup_contents = 0;
 
 namespace {
-
-void copy_bounded(char* target, std::size_t size, const char* source) {
-  std::snprintf(target, size, "%s", source);
-}
 
 // A string field of the book file: bytes up to a NUL or `width` bytes.
 // Returns false when the data ended inside the field.
@@ -165,8 +162,8 @@ void read_book_file(const unsigned char* data, std::size_t size) {
 bool add_book_chapter(const char* title, const char* file) {
   if (chapter_count < 0) chapter_count = 0;
   if (chapter_count >= max_chapters) return false;
-  copy_bounded(chapter_titles[chapter_count], sizeof chapter_titles[0], title);
-  copy_bounded(chapter_files[chapter_count], sizeof chapter_files[0], file);
+  copy_text(chapter_titles[chapter_count], sizeof chapter_titles[0], title);
+  copy_text(chapter_files[chapter_count], sizeof chapter_files[0], file);
   ++chapter_count;
   return true;
 }

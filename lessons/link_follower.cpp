@@ -12,6 +12,7 @@
 #include "lessons/book.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "script/text_copy.h"
 #include "script/token_state.h"
 #include "shell/pictures.h"
 #include "table/play_window.h"
@@ -21,6 +22,8 @@ char link_answer_text[100];
 
 namespace {
 
+// Both name buffers have the same size.
+static_assert(sizeof link_answer_text == sizeof image_path);
 char* name_buffer(int id) { return id == 3007 ? link_answer_text : image_path; }
 
 bool ends_with(const char* name, const char* ending) {
@@ -59,7 +62,7 @@ int follow_link(int id) {
     link_kind = 0;
     return 1;
   }
-  std::snprintf(name, sizeof name, "%s", buffer);
+  copy_text(name, sizeof name, buffer);
   if (resolve_link_path(id) == nullptr) {
     platform::beep();
     link_kind = 0;
@@ -76,6 +79,6 @@ int follow_link(int id) {
   } else if (!platform::file_exists(buffer)) {
     platform::beep();
   }
-  std::snprintf(buffer, 100, "%s", name);  // the caller's name again
+  copy_text(buffer, sizeof image_path, name);  // the caller's name again
   return result;
 }
