@@ -1,8 +1,9 @@
-// The later pieces of the script engine in their first form: the match
-// header and names are read, the other match tokens store their arguments,
-// the font tokens record their fields, the continue button is a flag with its
-// caption, the movie keys post their step commands, and the dormant tools'
-// routines do nothing visible. The auction advance is in auction_advance.cpp.
+// The match, font, title and continue-button routines of the script engine
+// in their first form: the match header and names are read, the other match
+// tokens store their arguments, the font tokens record their fields, the
+// continue button is a flag with its caption, the movie keys post their step
+// commands, and the dormant tools' routines do nothing visible. The auction
+// advance is in auction_advance.cpp.
 #include "script/later_tokens.h"
 
 #include <cctype>
@@ -66,12 +67,9 @@ int continue_button_shown = 0;
 char continue_caption[200];
 char title_settings_text[1300];
 
-namespace {
-}  // namespace
-
 void char_input(int ch) {
-  // A question takes every key; then the continue button's hot letter. The
-  // choice of a card by typed letters comes with the typed-card piece.
+  // A question takes every key; then the continue button's hot letter.
+  // Typed letters do not choose cards yet.
   if (question_open == 1) {
     answer_key(ch);
     return;

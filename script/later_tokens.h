@@ -1,9 +1,10 @@
-// Entry points of the script engine's later pieces that the interpreter and
-// other subsystems call: the auction advance, typed calls and movie keys; the
-// match record and team scoring; script fonts, page-title settings and the
-// continue button; and the two live routines of the dormant script tools.
-// Invariant: each routine does only what its piece does before that piece is
-// complete (the match tokens store their values; fonts are only recorded).
+// Entry points of the script engine that the interpreter and other
+// subsystems call beside the token actions: the auction advance, typed calls
+// and movie keys; the match record and team scoring; script fonts, page-title
+// settings and the continue button; and the two live routines of the dormant
+// script tools.
+// Invariant: the routines that are not finished only keep their input (the
+// match tokens store their values; fonts are only recorded).
 #pragma once
 
 #include "platform/canvas.h"

@@ -19,7 +19,6 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/window.h"
-#include "platform/window.h"
 #include "script/deal_tokens.h"
 #include "script/later_tokens.h"
 #include "script/letters.h"
