@@ -68,13 +68,19 @@ void follow_tree_with_student_card() {
   if (defence_state != defence_script) grow_play_tree(current_node);
   current_child = 0;
   search_to_target = 0;
-  int slot = find_matching_child(current_node, seat_to_play, selected_rank, selected_suit);
+  // Beyond the script the card goes to the first child (the one just grown);
+  // in the script to the alternative of the card played or one touching it,
+  // else to the lowest alternative.
+  int slot = -1;
   if (defence_state != defence_script) {
     slot = current_node->last_child >= 0 ? 0 : -1;
-  } else if (slot < 0) {
-    for (int i = 0; i <= current_node->last_child && i < 6; ++i) {
-      PlayNode* child = current_node->children[i];
-      if (child && (slot < 0 || child->rank < current_node->children[slot]->rank)) slot = i;
+  } else {
+    slot = find_matching_child(current_node, seat_to_play, selected_rank, selected_suit);
+    if (slot < 0) {
+      for (int i = 0; i <= current_node->last_child && i < 6; ++i) {
+        PlayNode* child = current_node->children[i];
+        if (child && (slot < 0 || child->rank < current_node->children[slot]->rank)) slot = i;
+      }
     }
   }
   if (slot < 0 || !current_node->children[slot]) return;
