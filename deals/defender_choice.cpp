@@ -284,7 +284,7 @@ bool rule_card(int action, int seat) {
   return true;
 }
 
-// Beats, ruffs or swaps in a floating card: the heuristic's steps 3 and 4.
+// The seat's lowest card of the suit above rank; 0 none.
 int lowest_above(int seat, int suit, int rank) {
   for (int r = rank + 1; r <= 14; ++r)
     if (card_owner[suit][r] == seat) return r;

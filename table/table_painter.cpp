@@ -237,10 +237,10 @@ std::string lower_after_letters(const std::string& words) {
   return out;
 }
 
-// The book title in two lines: of k words the first (k + 1) / 2, one fewer
-// when k is above 2, go to the first line. A one-word title stays on one line.
 }  // namespace
 
+// The book title in two lines: of k words the first (k + 1) / 2, one fewer
+// when k is above 2, go to the first line. A one-word title stays on one line.
 int book_title_lines(std::string lines[3]) {
   std::string title = lower_after_letters(book_title);
   std::vector<std::string> words;
