@@ -87,8 +87,8 @@ int seat_to_screen(int seat) {
   top_seat = choose_top_seat();
   if (seat == top_seat) return 3;
   if (seat == partner_of(top_seat)) return 1;
-  if (seat == (top_seat == 1 ? 4 : top_seat - 1)) return 2;
-  return 4;
+  if (seat == next_seat(top_seat)) return 4;
+  return 2;
 }
 
 int screen_to_seat(int position) {
@@ -99,7 +99,7 @@ int screen_to_seat(int position) {
     case 3: return top_seat;
     case 1: return partner_of(top_seat);
     case 2: return top_seat == 1 ? 4 : top_seat - 1;
-    default: return top_seat == 1 ? 2 : (top_seat == 2 ? 3 : (top_seat == 3 ? 4 : 1));
+    default: return next_seat(top_seat);
   }
 }
 
