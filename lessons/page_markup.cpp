@@ -10,6 +10,7 @@
 #include "lessons/page_markup.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +20,26 @@ bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 MarkupReader::MarkupReader(const char* text, int length, int position)
     : text_(text), length_(length < 0 ? 0 : length), position_(position < 0 ? 0 : position) {}
+
+MarkupReader::MarkupReader(const MarkupReader& other)
+    : text_(other.text_), length_(other.length_), position_(other.position_) {
+  *this = other;
+}
+
+MarkupReader& MarkupReader::operator=(const MarkupReader& other) {
+  if (this == &other) return *this;
+  text_ = other.text_;
+  length_ = other.length_;
+  position_ = other.position_;
+  in_box_ = other.in_box_;
+  finished_ = other.finished_;
+  word_length_ = other.word_length_;
+  word_start_ = other.word_start_;
+  std::memcpy(word_, other.word_, static_cast<std::size_t>(word_length_));
+  has_queued_word_ = other.has_queued_word_;
+  if (has_queued_word_) queued_word_ = other.queued_word_;
+  return *this;
+}
 
 void MarkupReader::append(char c, int offset) {
   if (word_length_ == 0) word_start_ = offset;

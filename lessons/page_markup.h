@@ -54,6 +54,10 @@ struct MarkupItem {
 class MarkupReader {
  public:
   MarkupReader(const char* text, int length, int position = 0);
+  // Copies carry only the live part of the word buffers: the painter saves
+  // and restores readers around every item of a centred line.
+  MarkupReader(const MarkupReader& other);
+  MarkupReader& operator=(const MarkupReader& other);
 
   // The next item. After end_of_text it keeps returning end_of_text.
   MarkupItem next();
