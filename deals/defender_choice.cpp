@@ -454,7 +454,6 @@ void choose_defender_card(PlayNode* node) {
   if ((defence_state == defence_search || held < 5) && prev_t >= 1) {
     search_to_target =
         (defence_state != defence_search || held < 5 || (p == 4 && held == 5)) ? 1 : 0;
-    build_sorted_hands();
     int result = search_tricks(prev_t, prev_p);
     if (result == tricks_needed) {
       search_to_target = 0;

@@ -162,6 +162,9 @@ int search_tricks(int trick, int position) {
     search_result = 0;
     return 0;
   }
+  // The hands are taken from the deal as it stands, so that no caller can
+  // search with the lists of an earlier position (cards played since).
+  build_sorted_hands();
   for (int t = 1; t <= 14; ++t) {
     for (int p = 1; p <= 5; ++p) stack[t][p] = trick_table[t][p];
     stack_led_suit[t] = led_suit[t];

@@ -21,5 +21,6 @@ extern long search_node_count;
 extern long search_node_budget;
 
 void build_sorted_hands();
-// (trick, position) is the last card already in the trick table.
+// (trick, position) is the last card already in the trick table. The sorted
+// hands are rebuilt from card_owner first.
 int search_tricks(int trick, int position);

@@ -103,6 +103,25 @@ TEST(TrickSearch, QuickModeAnswersWhetherTheDefenceTakesEveryTrick) {
   search_node_budget = saved_budget;
 }
 
+// The claim searches with no lists built for it: the search takes the hands
+// as the deal holds them, never the lists of an earlier position.
+TEST(TrickSearch, TakesTheHandsAsTheDealStandsNow) {
+  std::mt19937 rng(5);
+  long saved_budget = search_node_budget;
+  search_node_budget = 0;
+  for (int i = 0; i < 200; ++i) {
+    make_random_ending(rng, 5, 0);
+    build_sorted_hands();  // lists of another position
+    Ending e = make_random_ending(rng, 1 + i % 5, (i / 5) % 4);
+    search_to_target = 1;
+    int result = search_tricks(e.start_trick, e.start_position);
+    search_to_target = 0;
+    bool makes = e.ns_tricks_before + oracle_ns_future_tricks(e) >= tricks_needed;
+    ASSERT_EQ(makes, result == tricks_needed) << "ending " << i;
+  }
+  search_node_budget = saved_budget;
+}
+
 // Two cards each, West to lead trick 12 at spades; North-South make their
 // tricks whatever West leads, so West tries every distinct card and the
 // record keeps the last one tried.
