@@ -16,8 +16,10 @@ extern int search_to_target;
 extern int search_result;
 // Positions visited by the last search (for measurements).
 extern long search_node_count;
-// Quick-mode positions after which a search gives up and answers
-// tricks_needed (the rules then decide); 0 no limit.
+// Positions after which a search gives up and answers tricks_needed (the
+// rules then decide); 0 no limit. It bounds every search; in play only the
+// quick ones are large enough to meet it, since the defence counts to the
+// contract only with five cards a hand or fewer.
 extern long search_node_budget;
 
 void build_sorted_hands();
