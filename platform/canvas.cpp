@@ -14,6 +14,7 @@
 #include <map>
 
 #include "platform/application.h"
+#include "platform/files.h"
 #include "platform/text_encoding.h"
 #include "platform/window_internal.h"
 
@@ -327,13 +328,8 @@ Bitmap load_bmp(const std::vector<std::uint8_t>& bytes) {
 Bitmap load_packed_dib(const std::vector<std::uint8_t>& bytes) { return parse_dib(bytes, 0, 0); }
 
 Bitmap load_bmp_file(const std::filesystem::path& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return {};
   std::vector<std::uint8_t> bytes;
-  std::uint8_t buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-  std::fclose(f);
+  if (!read_whole_path(path, bytes)) return {};
   return load_bmp(bytes);
 }
 
