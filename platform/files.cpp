@@ -115,23 +115,22 @@ std::optional<std::vector<std::string>> split_name(std::string_view name) {
   if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
   std::vector<std::string> parts;
   std::string part;
-  auto finish = [&](bool last) -> bool {
+  auto finish = [&]() -> bool {
     if (part.empty() || part == ".." || part.find(':') != std::string::npos) return false;
     if (part != ".") parts.push_back(part);
     part.clear();
-    (void)last;
     return true;
   };
   for (char c : name) {
     if (c == '\\' || c == '/') {
-      if (!finish(false)) return std::nullopt;
+      if (!finish()) return std::nullopt;
     } else {
       part += c;
     }
   }
   if (part == "..") return std::nullopt;
   if (!part.empty() && part.back() == '.' && part != ".") part.pop_back();  // "HTYPES." is HTYPES
-  if (!finish(true)) return std::nullopt;
+  if (!finish()) return std::nullopt;
   if (parts.empty()) return std::nullopt;
   return parts;
 }
