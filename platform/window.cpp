@@ -107,12 +107,13 @@ bool timer_pending(WindowRecord* r, unsigned id) {
   return false;
 }
 
-void drop_timer(std::vector<TimerEntry>::iterator it) {
+// Stops and removes a timer; returns the entry after it.
+std::vector<TimerEntry>::iterator drop_timer(std::vector<TimerEntry>::iterator it) {
   if (it->qt) {
     it->qt->stop();
     it->qt->deleteLater();
   }
-  timers.erase(it);
+  return timers.erase(it);
 }
 
 // Paints every visible window that has something invalid.
@@ -486,17 +487,7 @@ void destroy_window(WindowHandle window) {
   for (WindowRecord* child : children) destroy_window(child);
   send_message(r, msg_destroy);
   r->alive = false;
-  for (auto it = timers.begin(); it != timers.end();) {
-    if (it->window == r) {
-      if (it->qt) {
-        it->qt->stop();
-        it->qt->deleteLater();
-      }
-      it = timers.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  for (auto it = timers.begin(); it != timers.end();) it = it->window == r ? drop_timer(it) : it + 1;
   queue.erase(std::remove_if(queue.begin(), queue.end(), [r](const Queued& m) { return m.window == r; }),
               queue.end());
   if (capture == r) capture = nullptr;
