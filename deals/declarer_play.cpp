@@ -37,14 +37,13 @@ namespace {
 // autoplay_interval as it was at the end of the previous card.
 int previous_autoplay_interval;
 
-bool window_exists() { return play_window != nullptr; }
 bool is_trump(int suit) { return trump >= 1 && trump <= 4 && suit == trump; }
 
 // Message 1028 is sent, not posted: the table window's handler calls
 // program_plays at once. Without a table window (tests, tools) the call is
 // made directly, so the program's seats still play.
 void send_program_play() {
-  if (window_exists()) {
+  if (play_window_exists()) {
     platform::send_message(play_window, program_plays_message);
   } else {
     program_plays();
@@ -164,7 +163,7 @@ void commit_card() {
   }
   if (trick_pause_count > 0) {
     trick_pause_count = 0;
-    if (window_exists()) platform::kill_timer(play_window, trick_pause_timer);
+    kill_play_window_timer(trick_pause_timer);
   }
   int t = current_trick, p = trick_position;
   if (t < 1 || t > 13 || p < 1 || p > 4) return;
@@ -181,7 +180,7 @@ void commit_card() {
   if (user_call_pending == 1 && script_autoplay != 1) changes_saved = 0;
   bool opening_lead = t == 1 && p == 1;
   play_card();
-  if (window_exists() && quick_play == 0 && step_list_mode == 0) repaint_table(0);
+  if (play_window_exists() && quick_play == 0 && step_list_mode == 0) repaint_table(0);
 
   user_call_pending = 0;
   if (opening_lead && program_mode != 1) {
@@ -191,7 +190,7 @@ void commit_card() {
       declarer = found > 0 ? found : last_bidder;
       dummy = partner_of(declarer);
     }
-    if (window_exists()) {
+    if (play_window_exists()) {
       opening_lead_in_flight = 1;
       animate_card_to_trick(1);
       opening_lead_in_flight = 0;
@@ -200,7 +199,7 @@ void commit_card() {
       set_seat_to_act(dummy);
       seat_visibility[dummy] = -1;
     }
-    if (window_exists()) repaint_table(1);
+    if (play_window_exists()) repaint_table(1);
   }
   if (program_mode == 2 && match_header_seen && !pairs_event && current_trick == 14) {
     scoring_board_limit = current_board;
@@ -231,7 +230,7 @@ void program_plays() {
   if (lead) opening_lead_in_flight = 1;
   play_card();
   if (lead) opening_lead_in_flight = 0;
-  if (window_exists()) {
+  if (play_window_exists()) {
     if (lead) {
       set_seat_to_act(2);
       animate_card_to_trick(1);
@@ -298,7 +297,7 @@ void play_card() {
       if (entry_active) next_card_index += 1;
     }
     trick_position = p + 1;
-    if (window_exists() && (t > 1 || trick_position > 2)) {
+    if (play_window_exists() && (t > 1 || trick_position > 2)) {
       int previous = set_seat_to_act(record.player);
       if (trick_position == 5) trick_winner[t] = trick_table[t][4].winner_player;
       animate_card_to_trick(1);
@@ -312,7 +311,7 @@ void play_card() {
       trick_winner[t] = winner;
       seat_to_play = winner;
       set_seat_to_act(t == 13 ? 0 : winner);
-      if (window_exists()) repaint_table(0);
+      if (play_window_exists()) repaint_table(0);
       if (winner == 1 || winner == 3) {
         ns_tricks += 1;
       } else {
@@ -323,11 +322,11 @@ void play_card() {
       if (13 - ew_tricks < tricks_needed) contract_defeated = 1;
       if (program_mode != 4 && annotate_cards == 1) annotation_hook();
       format_trick_winner();
-      bool pause = window_exists() && (stepping_back == 0 || trick_display_h == -1) && step_list_mode == 0 &&
+      bool pause = play_window_exists() && (stepping_back == 0 || trick_display_h == -1) && step_list_mode == 0 &&
                    trick_display_h != 1 && restart_replay == 0 && playing_to_end == 0;
       if (pause) {
         trick_pause_count = 1;
-        platform::set_timer(play_window, trick_pause_timer, 400);
+        set_play_window_timer(trick_pause_timer, 400);
         return;
       }
     }
@@ -338,7 +337,7 @@ void play_card() {
     current_trick = t + 1;
     trick_position = 1;
     update_claim_button();
-    if (window_exists()) gather_trick(1);
+    if (play_window_exists()) gather_trick(1);
     if (current_trick < 14) {
       trick_leader[current_trick] = seat_to_play;
       trick_table[current_trick][1].player = seat_to_play;
@@ -387,7 +386,7 @@ void select_default_suit() {
     }
   }
   if (program_mode == 2 && !entry_active && script_autoplay != 1) selected_suit = 0;
-  if (window_exists()) selected_rank = 15;
+  if (play_window_exists()) selected_rank = 15;
 }
 
 int first_card_of_selected_suit() {

@@ -22,7 +22,6 @@
 
 namespace {
 
-bool window_exists() { return play_window != nullptr; }
 
 // Unhooks a grown node from its parent (repacking the slots) and frees it.
 void drop_grown_node(PlayNode* node) {
@@ -84,14 +83,14 @@ void undo_card() {
       drop_grown_node(left);
     }
     first = false;
-    if (window_exists() && step_list_mode == 0 && trick_position == 1 && current_trick > 1) {
+    if (play_window_exists() && step_list_mode == 0 && trick_position == 1 && current_trick > 1) {
       set_seat_to_act(trick_table[current_trick - 1][4].player);
       gather_trick(2);
     }
     trick_position -= 1;
     if (trick_position <= 0) {
       current_trick -= 1;
-      if (window_exists() && pictures_of_cards == 1) {
+      if (play_window_exists() && pictures_of_cards == 1) {
         trick_position = 5;
         repaint_table(animate_cards == 1 ? 1 : 0);
       }
@@ -124,7 +123,7 @@ void undo_card() {
       }
       if (program_mode != 4 && current_trick == 1) close_question_box();
     }
-    if (window_exists() && step_list_mode == 0) {
+    if (play_window_exists() && step_list_mode == 0) {
       set_seat_to_act(player);
       animate_card_to_trick(0);
     }
@@ -165,7 +164,7 @@ void undo_card() {
     if (dummy > 0 && seat_visibility[dummy] != 1 && shown == 2) seat_visibility[dummy] = 1;
     dummy = -1;
   }
-  if (window_exists()) repaint_table(0);
+  if (play_window_exists()) repaint_table(0);
 }
 
 void undo_call() {
@@ -229,5 +228,5 @@ void undo_call() {
     last_bidder = 0;
   }
   bidding_box_shown = 0;
-  if (window_exists()) repaint_table(1);
+  if (play_window_exists()) repaint_table(1);
 }
