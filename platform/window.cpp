@@ -181,6 +181,21 @@ WindowRecord* mouse_target(WindowRecord* r, QMouseEvent* e, int& x, int& y) {
   return r;
 }
 
+// Queues a left or right button event as its message; a double click is a
+// message of its own only for a class that asks for double clicks.
+void queue_button(WindowRecord* record, QMouseEvent* e, unsigned left_message, unsigned right_message,
+                  bool double_click) {
+  int x, y;
+  WindowRecord* t = mouse_target(record, e, x, y);
+  const unsigned flags = mouse_flags(e->buttons(), e->modifiers());
+  if (e->button() == Qt::LeftButton) {
+    const bool as_double = double_click && (t->class_style & class_double_clicks);
+    queue_input_message(t, as_double ? msg_left_double_click : left_message, flags, make_lparam(x, y));
+  } else if (e->button() == Qt::RightButton) {
+    queue_input_message(t, right_message, flags, make_lparam(x, y));
+  }
+}
+
 // Gives a top-level window its client size: fixed, unless it can be
 // maximised (then the window manager must be free to maximise it).
 void apply_top_level_size(WindowRecord* r, int width, int height) {
@@ -237,33 +252,15 @@ void HostWidget::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* e) {
-  if (!record || !record->alive) return;
-  int x, y;
-  WindowRecord* t = mouse_target(record, e, x, y);
-  unsigned flags = mouse_flags(e->buttons(), e->modifiers());
-  if (e->button() == Qt::LeftButton) queue_input_message(t, msg_left_down, flags, make_lparam(x, y));
-  else if (e->button() == Qt::RightButton) queue_input_message(t, msg_right_down, flags, make_lparam(x, y));
+  if (record && record->alive) queue_button(record, e, msg_left_down, msg_right_down, false);
 }
 
 void HostWidget::mouseReleaseEvent(QMouseEvent* e) {
-  if (!record || !record->alive) return;
-  int x, y;
-  WindowRecord* t = mouse_target(record, e, x, y);
-  unsigned flags = mouse_flags(e->buttons(), e->modifiers());
-  if (e->button() == Qt::LeftButton) queue_input_message(t, msg_left_up, flags, make_lparam(x, y));
-  else if (e->button() == Qt::RightButton) queue_input_message(t, msg_right_up, flags, make_lparam(x, y));
+  if (record && record->alive) queue_button(record, e, msg_left_up, msg_right_up, false);
 }
 
 void HostWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (!record || !record->alive) return;
-  int x, y;
-  WindowRecord* t = mouse_target(record, e, x, y);
-  unsigned flags = mouse_flags(e->buttons(), e->modifiers());
-  if (e->button() == Qt::LeftButton)
-    queue_input_message(t, (t->class_style & class_double_clicks) ? msg_left_double_click : msg_left_down, flags,
-                        make_lparam(x, y));
-  else if (e->button() == Qt::RightButton)
-    queue_input_message(t, msg_right_down, flags, make_lparam(x, y));
+  if (record && record->alive) queue_button(record, e, msg_left_down, msg_right_down, true);
 }
 
 void HostWidget::mouseMoveEvent(QMouseEvent* e) {
