@@ -1,12 +1,15 @@
 // Messages, the queue, the filter, painting and timers of the window layer.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
+#include "platform/window_internal.h"
 
 using namespace platform;
 
@@ -140,6 +143,24 @@ TEST_F(WindowTest, MouseCoordinatesArePackedAsSignedWords) {
 TEST_F(WindowTest, SecondQuickClickIsADoubleClick) {
   test::double_click(window, 10, 10);
   EXPECT_EQ(seen, (std::vector<std::string>{"down", "lup", "double", "lup"}));
+}
+
+// Qt's own button events on the host widget, as the person's mouse gives them.
+TEST_F(WindowTest, QtButtonEventsBecomeButtonMessages) {
+  ASSERT_NE(window->widget, nullptr);
+  auto send = [&](QEvent::Type type, Qt::MouseButton button) {
+    const QPointF at(12, 34);
+    QMouseEvent e(type, at, window->widget->mapToGlobal(at), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QCoreApplication::sendEvent(window->widget, &e);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::LeftButton);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonPress, Qt::RightButton);
+  send(QEvent::MouseButtonPress, Qt::MiddleButton);
+  deliver_pending_messages();
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "lup", "double", std::to_string(msg_right_down)}));
 }
 
 TEST_F(WindowTest, InputWaitingSeesKeyOrPressWithoutTakingIt) {
