@@ -124,44 +124,53 @@ int hand_card_step() {
   return s;
 }
 
-int hand_position(int position, int what) {
+namespace {
+
+// hand_position for hands drawn as card pictures.
+int picture_hand_position(int position, int what) {
   int W = client_width();
   int H = table_drawing_height();
   int seat = screen_to_seat(position);
   int n = what <= 2 ? cards_shown_for(seat) : 13;
   int field = what % 3;
-
-  if (pictures_of_cards == 1) {
-    int s = hand_card_step();
-    int width = n > 0 ? s * (n - 1) + card_width : 0;
-    int full = 12 * s + card_width;
-    int m = 5;
-    if (big_cards_active == 1 || (short_table == 1 && large_layout == 0)) m = 0;
-    if (field == 2) return width;
-    switch (position) {
-      case 1:
-        if (field == 0) return (W - width) / 2;
-        return H - card_height - m + (big_cards_active ? 0 : 1);
-      case 2:
-        if (field == 0) return (full - width) / 2 + m;
-        return short_table ? (H - card_height) / 2 : H / 2;
-      case 4:
-        if (field == 0) return W - full + (full - width) / 2 - m;
-        return short_table ? (H - card_height) / 2 : H / 2;
-      case 3: {
-        if (field == 0) return (W - width) / 2;
-        if (what == 4) return m;
-        bool dummy_on_top = dummy > 0 && seat_to_screen(dummy) == 3;
-        if (play_state() < 1 || opening_lead_flying() ||
-            ((seat_at_bottom > 0 || sr_flag == 1) && !dummy_on_top))
-          return m;
-        if (big_cards_active) return card_height - card_covered_height + m;
-        return card_height - 74 + m + (m == 0 ? 1 : 0);
-      }
-      default:
-        return 0;
+  int s = hand_card_step();
+  int width = n > 0 ? s * (n - 1) + card_width : 0;
+  int full = 12 * s + card_width;
+  int m = 5;
+  if (big_cards_active == 1 || (short_table == 1 && large_layout == 0)) m = 0;
+  if (field == 2) return width;
+  switch (position) {
+    case 1:
+      if (field == 0) return (W - width) / 2;
+      return H - card_height - m + (big_cards_active ? 0 : 1);
+    case 2:
+      if (field == 0) return (full - width) / 2 + m;
+      return short_table ? (H - card_height) / 2 : H / 2;
+    case 4:
+      if (field == 0) return W - full + (full - width) / 2 - m;
+      return short_table ? (H - card_height) / 2 : H / 2;
+    case 3: {
+      if (field == 0) return (W - width) / 2;
+      if (what == 4) return m;
+      bool dummy_on_top = dummy > 0 && seat_to_screen(dummy) == 3;
+      if (play_state() < 1 || opening_lead_flying() ||
+          ((seat_at_bottom > 0 || sr_flag == 1) && !dummy_on_top))
+        return m;
+      if (big_cards_active) return card_height - card_covered_height + m;
+      return card_height - 74 + m + (m == 0 ? 1 : 0);
     }
+    default:
+      return 0;
   }
+}
+
+}  // namespace
+
+int hand_position(int position, int what) {
+  if (pictures_of_cards == 1) return picture_hand_position(position, what);
+  compute_short_table();
+  int W = client_width();
+  int field = what % 3;
 
   // Text hands: boxes of five rows (the name row and four suits).
   int width = (W - 20) / 3;
@@ -203,11 +212,8 @@ int trick_card_position(int position, int want_y) {
   int cy = H / 2 - (is_short ? 48 : 0);
   int k = is_short ? 6 : 4;
   // The bottom hand's top, in card-picture geometry whatever the view.
-  int saved_pictures = pictures_of_cards;
-  pictures_of_cards = 1;
-  int bottom_top = hand_position(1, 4);
-  int left_top = hand_position(2, 4);
-  pictures_of_cards = saved_pictures;
+  int bottom_top = picture_hand_position(1, 4);
+  int left_top = picture_hand_position(2, 4);
   if (is_short) cy = bottom_top - 117;
   if (big_cards_active == 1) {
     if (dummy > 0 && seat_to_screen(dummy) == 3) {
