@@ -21,7 +21,6 @@ Point last_click_point;
 bool last_click_valid = false;
 }  // namespace
 
-bool test_mode_active() { return in_test_mode(); }
 void record_beep() { ++beeps; }
 void record_sound(const std::string& name) { sounds.push_back(name); }
 void record_media_command(const std::string& command) { commands.push_back(command); }

@@ -307,7 +307,7 @@ void HostWidget::resizeEvent(QResizeEvent* e) {
 
 void HostWidget::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (!record || !record->alive || record->parent || test_mode_active()) return;
+  if (!record || !record->alive || record->parent || in_test_mode()) return;
   // The window manager moved the window: keep its place for window_rect.
   const QPoint at = pos();
   if (at.x() == record->geometry.left && at.y() == record->geometry.top) return;
@@ -558,7 +558,7 @@ void post_quit_message(int code) {
 bool quit_requested() { return quit_flag; }
 
 int run_message_loop() {
-  if (test_mode_active() || !QApplication::instance()) {
+  if (in_test_mode() || !QApplication::instance()) {
     deliver_pending_messages();  // up to the quit message
   } else if (!quit_seen) {
     QApplication::exec();
@@ -581,7 +581,7 @@ void deliver_pending_messages() {
     Message m = q;
     if (m.message == msg_quit && m.window == nullptr) {
       quit_seen = true;
-      if (QApplication::instance() && !test_mode_active()) QCoreApplication::exit(quit_code);
+      if (QApplication::instance() && !in_test_mode()) QCoreApplication::exit(quit_code);
       return;
     }
     if (message_filter && !message_filter(m)) continue;
@@ -593,7 +593,7 @@ void deliver_pending_messages() {
 }
 
 bool input_waiting() {
-  if (!test_mode_active() && QApplication::instance()) {
+  if (!in_test_mode() && QApplication::instance()) {
     pump_blocked = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
     pump_blocked = false;
@@ -612,7 +612,7 @@ void set_keyboard_charset(int charset) { keyboard_charset = charset; }
 int keyboard_charset_in_use() { return keyboard_charset; }
 
 void sleep_ms(int milliseconds) {
-  if (test_mode_active() || milliseconds <= 0) return;
+  if (in_test_mode() || milliseconds <= 0) return;
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
@@ -775,7 +775,7 @@ void set_focus(WindowHandle window) {
   focus = r;
   if (old && old != r && old->alive) send_message(old, msg_kill_focus);
   if (r && old != r) send_message(r, msg_set_focus);
-  if (r && r->widget && !test_mode_active()) {
+  if (r && r->widget && !in_test_mode()) {
     QWidget* top = r->widget->window();
     if (top) top->setFocus();
   }
@@ -838,11 +838,11 @@ void update_window(WindowHandle window) {
 // ---- capture -----------------------------------------------------------------
 void capture_mouse(WindowHandle window) {
   capture = record_of(window);
-  if (capture && capture->widget && !test_mode_active()) capture->widget->grabMouse();
+  if (capture && capture->widget && !in_test_mode()) capture->widget->grabMouse();
 }
 
 void release_capture() {
-  if (capture && capture->alive && capture->widget && !test_mode_active()) capture->widget->releaseMouse();
+  if (capture && capture->alive && capture->widget && !in_test_mode()) capture->widget->releaseMouse();
   capture = nullptr;
 }
 
@@ -874,7 +874,7 @@ unsigned set_timer(WindowHandle window, unsigned id, unsigned interval_ms) {
   t.interval = interval_ms;
   t.order = ++timer_order;
   t.due = tick_count() + interval_ms;
-  if (!test_mode_active() && QApplication::instance()) {
+  if (!in_test_mode() && QApplication::instance()) {
     t.qt = new QTimer(QCoreApplication::instance());
     t.qt->setInterval(static_cast<int>(interval_ms));
     QObject::connect(t.qt, &QTimer::timeout, [r, id] {
@@ -913,7 +913,7 @@ bool timer_running(WindowHandle window, unsigned id) {
   return false;
 }
 
-std::uint64_t tick_count() { return test_mode_active() ? manual_now : real_ms(); }
+std::uint64_t tick_count() { return in_test_mode() ? manual_now : real_ms(); }
 
 namespace test {
 

@@ -89,7 +89,6 @@ QImage& picture_of(WindowRecord* record);
 // Tooltip asked of a toolbar when the pointer rests (controls.cpp).
 extern std::function<std::string(WindowHandle, int x, int y)> toolbar_tooltip_at;
 
-bool test_mode_active();
 // Side-effect records for tests (test_mode.cpp).
 void record_beep();
 void record_sound(const std::string& name);
