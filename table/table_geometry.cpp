@@ -7,7 +7,7 @@
 
 #include "deals/declarer_play.h"
 #include "deals/deal_model.h"
-#include "deals/pending_table.h"
+#include "deals/opener.h"
 #include "deals/play_messages.h"
 #include "script/script_engine.h"
 #include "script/token_state.h"
