@@ -79,7 +79,7 @@ void draw_picture(platform::Canvas& c, int command, int x) {
     case cmd_scoreboard:
     case cmd_other_room:
     case cmd_big_deal:
-    case 1146: {  // a card with a red heart
+    case 1146: {  // (the hidden match-movie button) a card with a red heart
       c.select_brush(platform::solid_brush(rgb(255, 255, 255)));
       c.round_rect({x + 14, 1, x + 26, 15}, 3, 3);
       c.select_pen(platform::solid_pen(1, rgb(200, 0, 0)));
