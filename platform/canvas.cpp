@@ -896,6 +896,8 @@ bool Canvas::save_png(const std::filesystem::path& path) const {
   return i && i->save(QString::fromStdString(path.string()), "PNG");
 }
 
+QFont qfont_of(const Font& font) { return (font.valid() ? font : default_font()).impl_->qfont; }
+
 QImage* canvas_image(const Canvas& canvas) { return canvas.impl_ ? canvas.impl_->image() : nullptr; }
 
 const QImage& bitmap_image(const Bitmap& bitmap) {

@@ -423,19 +423,6 @@ QWidget* make_control(WindowHandle dialog, QWidget* parent, const ControlSpec& c
   return w;
 }
 
-QFont qfont_of(const Font& font) {
-  // Built through a canvas's text so the same face mapping applies.
-  FontSpec spec = font.spec();
-  QFont f(spec.face.empty() ? QString("Liberation Sans") : QString::fromStdString(spec.face));
-  if (spec.face == "Arial" || spec.face == "MS Sans Serif") f.setFamily("Liberation Sans");
-  if (spec.face == "Times New Roman") f.setFamily("Liberation Serif");
-  if (spec.face == "Verdana") f.setFamily("DejaVu Sans");
-  if (spec.height != 0) f.setPixelSize(std::abs(spec.height));
-  f.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 100, 900)));
-  f.setItalic(spec.italic);
-  return f;
-}
-
 }  // namespace
 
 // ---- push button ---------------------------------------------------------------

@@ -99,6 +99,9 @@ void record_opened(const std::string& what);
 QString qstring_of(std::string_view bytes, int charset = 0);
 std::string bytes_of(const QString& text, int charset = 0);
 QImage::Format picture_format();
+// The Qt font a Font draws and measures with, so that Qt's own controls show
+// the face the canvas measures (canvas.cpp).
+QFont qfont_of(const Font& font);
 // The pictures behind a canvas and a bitmap (canvas.cpp).
 QImage* canvas_image(const Canvas& canvas);
 const QImage& bitmap_image(const Bitmap& bitmap);

@@ -2,6 +2,9 @@
 // print dialogs, and the beep.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QWidget>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -10,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
+#include "platform/window_internal.h"
 #include "support/test_support.h"
 
 using namespace platform;
@@ -163,6 +167,28 @@ TEST_F(ControlsTest, DialogControlsAreSetReadAndClicked) {
   EXPECT_EQ(run_dialog(owner, options_spec(), options_proc, 7), answer_ok);
   EXPECT_EQ(events, (std::vector<std::string>{"check 0", "timer 5"}));
   kill_timer(owner, 5);
+}
+
+// The dialog's controls show the face and size the canvas measures with:
+// the face is mapped without regard to case and a positive height is the cell.
+TEST_F(ControlsTest, DialogControlsTakeTheCanvasFont) {
+  FontSpec font;
+  font.face = "times new roman";
+  font.height = 20;
+  DialogSpec spec;
+  spec.font = Font(font);
+  spec.controls.push_back(ControlSpec{ControlKind::static_text, 10, "Slow", Rect{5, 5, 90, 30}});
+  Canvas canvas = Canvas::create(8, 8);
+  canvas.select_font(spec.font);
+  test::set_dialog_hook([&](WindowHandle d, const DialogSpec&) {
+    QWidget* label = dialog_item(d, 10)->foreign_widget;
+    EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Serif");
+    EXPECT_EQ(QFontMetrics(label->font()).height(), canvas.text_metrics().height);
+    EXPECT_LE(QFontMetrics(label->font()).height(), 20);
+    return answer_ok;
+  });
+  EXPECT_EQ(run_dialog(owner, spec, [](WindowHandle, unsigned, std::uintptr_t, std::intptr_t) -> long { return 0; }),
+            answer_ok);
 }
 
 // A dialog that paints itself and closes on its own timer, as a splash box does.
