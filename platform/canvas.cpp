@@ -41,6 +41,10 @@ QString family_of(const FontSpec& spec) {
   return QString::fromStdString(spec.face);
 }
 
+// Qt's metrics overflow for characters much taller than this; no text comes
+// near it, so a taller request (from a content file) is drawn at this size.
+constexpr int largest_pixel_size = 8192;
+
 QFont make_qfont(const FontSpec& spec, int pixel_size) {
   QFont f(family_of(spec));
   f.setPixelSize(std::max(pixel_size, 1));
@@ -74,18 +78,16 @@ const Font& default_font() {
 
 Font::Font(const FontSpec& spec) : impl_(std::make_shared<FontImpl>()) {
   impl_->spec = spec;
-  int px = 16;
+  int px = 13;
   if (spec.height < 0) {
-    px = -spec.height;
+    px = spec.height < -largest_pixel_size ? largest_pixel_size : -spec.height;
   } else if (spec.height > 0) {
     // The cell height is given: find the character height whose cell fits.
-    QFont probe = make_qfont(spec, 100);
-    const double ratio = cell_of(probe) / 100.0;
-    px = std::max(1, static_cast<int>(std::lround(spec.height / ratio)));
+    const int probe_cell = cell_of(make_qfont(spec, 100));
+    const double estimate = probe_cell > 0 ? spec.height * 100.0 / probe_cell : spec.height;
+    px = static_cast<int>(std::clamp(estimate, 1.0, static_cast<double>(largest_pixel_size)));
     while (px > 1 && cell_of(make_qfont(spec, px)) > spec.height) --px;
-    while (cell_of(make_qfont(spec, px + 1)) <= spec.height) ++px;
-  } else {
-    px = 13;
+    while (px < largest_pixel_size && cell_of(make_qfont(spec, px + 1)) <= spec.height) ++px;
   }
   impl_->pixel_size = px;
   impl_->qfont = make_qfont(spec, px);

@@ -98,6 +98,18 @@ TEST(Canvas, FontHeightsFollowTheSignRule) {
   EXPECT_GE(cell.height, 25);
 }
 
+// Heights no text needs, as a damaged content file may ask for them, give a
+// font at once instead of searching without end.
+TEST(Canvas, OutsizedFontHeightsEndAtTheLargestSize) {
+  Canvas c = white_canvas(10, 10);
+  for (int height : {50000, 2147483647, -50000, -2147483647 - 1}) {
+    c.select_font(font_of("Arial", height));
+    const TextMetrics m = c.text_metrics();
+    EXPECT_GT(m.height, 8000) << height;
+    EXPECT_LT(m.height, 10000) << height;
+  }
+}
+
 TEST(Canvas, SymbolFontDrawsTheFourSuits) {
   const Font symbol = font_of("Symbol", -24, charset_symbol);
   const Font plain = font_of("Arial", -24, charset_ansi);
