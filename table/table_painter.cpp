@@ -220,8 +220,10 @@ int order_suits(int seat, int order[5], bool dummy_columns) {
 bool selection_shifts() { return program_mode == 1 || entry_mode > 0 || script_autoplay == 1; }
 
 int card_variant(int suit, int rank) {
-  if (card_owner[suit][rank] < 0 && show_count != 1) return deck_dimmed;
+  const int owner = card_owner[suit][rank];
+  if (owner < 0 && show_count != 1) return deck_dimmed;
   if (highlighted_cards[suit][rank] == 1) return deck_highlighted;
+  if (valid_seat(owner) && highlighted_suits[owner][suit] == 1) return deck_highlighted;
   if (card_pressed == 1 && card_press_inside == 1 && suit == selected_suit && rank == selected_rank)
     return deck_highlighted;
   return deck_normal;

@@ -198,6 +198,22 @@ TEST_F(TableWindow, SelectedCardIsRaisedAndPressedCardHighlighted) {
   program_mode = 2;
 }
 
+TEST_F(TableWindow, ScriptHighlightsShowInTheHighlightedDeck) {
+  // South holds the spades and the three top diamonds; the script lights his
+  // spades as a suit and one diamond as a card.
+  highlighted_suits[1][1] = 1;
+  highlighted_cards[3][13] = 1;
+  paint();
+  auto face = [](int suit, int rank) { return at(card_rects[suit][rank].left + 12, card_rects[suit][rank].top + 2); };
+  EXPECT_EQ(face(1, 12), rgb(255, 255, 49));
+  EXPECT_EQ(face(3, 13), rgb(255, 255, 49));
+  EXPECT_EQ(face(3, 14), rgb(255, 255, 255));
+  highlighted_suits[1][1] = 0;
+  highlighted_cards[3][13] = 0;
+  paint();
+  EXPECT_EQ(face(1, 12), rgb(255, 255, 255));
+}
+
 TEST_F(TableWindow, TrickCardWinningSoFarIsHighlightedWithTexts) {
   contract(4, 1, 1);
   play(2, 2, 14);  // West's heart ace wins so far
