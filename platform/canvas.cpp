@@ -94,7 +94,8 @@ Font::Font(const FontSpec& spec) : impl_(std::make_shared<FontImpl>()) {
   if (spec.width > 0) {
     // A given average character width narrows or widens the face.
     const int natural = QFontMetrics(impl_->qfont).averageCharWidth();
-    if (natural > 0) impl_->qfont.setStretch(std::clamp(spec.width * 100 / natural, 1, 4000));
+    if (natural > 0)
+      impl_->qfont.setStretch(static_cast<int>(std::clamp(spec.width * 100LL / natural, 1LL, 4000LL)));
   }
   QFontMetrics m(impl_->qfont);
   TextMetrics& t = impl_->metrics;
