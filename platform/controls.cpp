@@ -46,6 +46,12 @@ constexpr Colour light_edge = rgb(255, 255, 255);
 constexpr Colour dark_edge = rgb(128, 128, 128);
 constexpr Colour grey_text = rgb(128, 128, 128);
 
+// The Qt top-level window that a dialog or box of `owner` belongs to.
+QWidget* owner_window(WindowHandle owner) {
+  WindowRecord* r = record_of(owner);
+  return r && r->widget ? r->widget->window() : nullptr;
+}
+
 void draw_edge(Canvas& c, const Rect& r, bool sunken) {
   const Colour top_left = sunken ? dark_edge : light_edge;
   const Colour bottom_right = sunken ? light_edge : dark_edge;
@@ -561,9 +567,7 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
   auto st = std::make_shared<DialogState>();
   st->procedure = procedure;
   st->spec = spec;
-  WindowRecord* owner_record = record_of(owner);
-  QWidget* owner_widget = owner_record ? static_cast<QWidget*>(owner_record->widget) : nullptr;
-  auto* dialog = new DialogWidget(owner_widget ? owner_widget->window() : nullptr);
+  auto* dialog = new DialogWidget(owner_window(owner));
   dialog->setWindowTitle(qstring_of(spec.caption));
   dialog->setFixedSize(std::max(spec.width, 1), std::max(spec.height, 1));
   st->dialog = dialog;
@@ -755,8 +759,7 @@ int message_box(WindowHandle owner, const std::string& text, const std::string& 
   if (in_test_mode() || !QApplication::instance()) {
     return message_box_hook ? message_box_hook(text, caption, flags) : first;
   }
-  WindowRecord* r = record_of(owner);
-  QMessageBox box(r && r->widget ? r->widget->window() : nullptr);
+  QMessageBox box(owner_window(owner));
   box.setWindowTitle(qstring_of(caption));
   box.setText(qstring_of(text));
   switch (flags & 0xF0) {
@@ -796,9 +799,8 @@ bool choose_colour(WindowHandle owner, Colour& colour) {
   auto& custom = custom_colours();
   for (int i = 0; i < 16; ++i)
     QColorDialog::setCustomColor(i, QColor(red_of(custom[i]), green_of(custom[i]), blue_of(custom[i])));
-  WindowRecord* r = record_of(owner);
-  QColor chosen = QColorDialog::getColor(QColor(red_of(colour), green_of(colour), blue_of(colour)),
-                                         r && r->widget ? r->widget->window() : nullptr);
+  QColor chosen =
+      QColorDialog::getColor(QColor(red_of(colour), green_of(colour), blue_of(colour)), owner_window(owner));
   for (int i = 0; i < 16; ++i) {
     QColor c = QColorDialog::customColor(i);
     custom[i] = rgb(c.red(), c.green(), c.blue());
@@ -878,8 +880,7 @@ std::unique_ptr<PrintJob> choose_printer(WindowHandle owner) {
   } else {
     impl->printer->setFromTo(1, 1);
     impl->printer->setCopyCount(1);
-    WindowRecord* r = record_of(owner);
-    QPrintDialog dialog(impl->printer.get(), r && r->widget ? r->widget->window() : nullptr);
+    QPrintDialog dialog(impl->printer.get(), owner_window(owner));
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
   }
