@@ -875,9 +875,10 @@ Bitmap Canvas::save_rect(const Rect& area) const {
   Bitmap b = Bitmap::create(area.width(), area.height());
   Canvas target;
   target.impl_ = std::make_shared<CanvasImpl>();
-  target.impl_->own = b.impl_->image;
+  // The picture is moved, not shared, so the copy writes it in place.
+  target.impl_->own = std::move(b.impl_->image);
   target.copy_from(0, 0, area.width(), area.height(), *this, area.left, area.top);
-  b.impl_->image = target.impl_->own;
+  b.impl_->image = std::move(target.impl_->own);
   return b;
 }
 
