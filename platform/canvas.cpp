@@ -777,8 +777,7 @@ int Canvas::draw_text(std::string_view bytes, Rect& area, unsigned format) {
   if (format & text_calc_rect) {
     int widest = 0;
     for (const std::string& l : lines) widest = std::max(widest, width_of(t, l));
-    if (!(format & text_word_break) || single) area.right = area.left + widest;
-    else area.right = area.left + std::max(widest, 0);
+    area.right = area.left + widest;
     area.bottom = area.top + total;
     return total;
   }
