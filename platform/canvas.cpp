@@ -656,8 +656,6 @@ int width_of(const TextContext& t, std::string_view bytes) {
 void draw_line(CanvasImpl& c, QPainter& painter, const TextContext& t, int x, int y, std::string_view bytes,
                bool turn = true) {
   const QString s = qstring_of(bytes, t.charset);
-  const int w = t.metrics.horizontalAdvance(s);
-  const int h = t.font->metrics.height;
   const int escapement = turn ? t.font->spec.escapement : 0;
   painter.save();
   if (escapement != 0) {
@@ -666,7 +664,8 @@ void draw_line(CanvasImpl& c, QPainter& painter, const TextContext& t, int x, in
     x = 0;
     y = 0;
   }
-  if (c.background_mode == BackgroundMode::opaque) painter.fillRect(QRect(x, y, w, h), qcolor_of(c.background_colour));
+  if (c.background_mode == BackgroundMode::opaque)
+    painter.fillRect(QRect(x, y, t.metrics.horizontalAdvance(s), t.font->metrics.height), qcolor_of(c.background_colour));
   painter.setFont(t.font->qfont);
   painter.setPen(qcolor_of(c.text_colour));
   painter.drawText(QPoint(x, y + t.font->metrics.ascent), s);
