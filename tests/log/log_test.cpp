@@ -1,5 +1,10 @@
 // The debug configuration and the log: keys, the LOGFILE rules, the line
 // layout column by column, the code names and the banners.
+
+// GCC 12 warns falsely inside <regex> (a std::function "may be used
+// uninitialized") when it builds with the sanitizers.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
