@@ -4,8 +4,10 @@
 #include "deals/deal_model.h"
 
 #include "deals/play_messages.h"
-#include "script/pending_deals.h"
-#include "table/pending_deals.h"
+#include "script/later_tokens.h"
+#include "script/token_state.h"
+#include "table/play_window.h"
+#include "table/repaint.h"
 
 const char suit_letters[6] = " SHDC";
 

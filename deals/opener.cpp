@@ -22,8 +22,6 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 #include "script/later_tokens.h"
-#include "script/pending_lessons.h"
-#include "script/pending_tableinput.h"
 #include "script/script_buffers.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"

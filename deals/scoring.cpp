@@ -4,7 +4,8 @@
 #include "deals/scoring.h"
 
 #include "deals/deal_model.h"
-#include "script/pending_deals.h"
+#include "script/later_tokens.h"
+#include "script/token_state.h"
 
 int contract_score() {
   int taken = ns_tricks;

@@ -6,7 +6,7 @@
 
 #include "deals/deal_model.h"
 #include "deals/opener.h"
-#include "deals/pending_tableinput.h"
+#include "deals/deal_tools.h"
 #include "lessons/book.h"
 #include "script/stepping.h"
 #include "shell/options.h"

@@ -13,7 +13,6 @@
 #include "platform/controls.h"
 #include "platform/text_encoding.h"
 #include "script/later_tokens.h"
-#include "script/pending_shell.h"
 #include "script/token_state.h"
 #include "shell/command_ids.h"
 #include "shell/dispatcher.h"

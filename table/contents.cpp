@@ -15,7 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/text_encoding.h"
 #include "shell/languages.h"
-#include "shell/pending_tableinput.h"
+#include "shell/pictures.h"
 #include "shell/settings_files.h"
 #include "table/deal_chooser.h"
 #include "table/play_window.h"

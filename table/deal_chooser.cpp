@@ -22,7 +22,7 @@
 #include "script/script_engine.h"
 #include "shell/command_ids.h"
 #include "shell/languages.h"
-#include "shell/pending_tableinput.h"
+#include "shell/pictures.h"
 #include "shell/settings_files.h"
 #include "table/contents.h"
 #include "table/table_input.h"

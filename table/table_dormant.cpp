@@ -17,7 +17,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "script/later_tokens.h"
-#include "script/pending_tableinput.h"
+#include "script/token_state.h"
 #include "shell/pictures.h"
 #include "shell/settings_files.h"
 #include "table/bidding_box.h"

@@ -24,7 +24,7 @@
 #include "table/card_flight.h"
 #include "table/contents.h"
 #include "table/deal_chooser.h"
-#include "table/pending_tableinput.h"
+#include "table/trick_cards.h"
 #include "table/play_window.h"
 #include "table/repaint.h"
 #include "table/table_geometry.h"

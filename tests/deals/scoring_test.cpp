@@ -4,7 +4,8 @@
 
 #include "deals/deal_model.h"
 #include "deals/scoring.h"
-#include "script/pending_deals.h"
+#include "script/later_tokens.h"
+#include "script/token_state.h"
 
 namespace {
 

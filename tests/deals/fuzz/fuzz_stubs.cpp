@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "platform/controls.h"
-#include "script/pending_deals.h"
+#include "script/later_tokens.h"
+#include "script/token_state.h"
 #include "script/script_buffers.h"
 #include "shell/languages.h"
 #include "shell/pictures.h"
-#include "table/pending_deals.h"
+#include "table/play_window.h"
+#include "table/repaint.h"
 
 char script_text[script_text_size];
 char commentary_text[commentary_text_size];

@@ -1,3 +1,0 @@
-#pragma once
-#include "deals/forced_cards.h"
-#include "deals/opener.h"

@@ -1,3 +1,0 @@
-#pragma once
-#include "deals/deal_tools.h"
-#include "deals/opener.h"

@@ -1,1 +1,0 @@
-#include "lessons/dormant_lessons.h"

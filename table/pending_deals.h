@@ -1,2 +1,0 @@
-#include "table/play_window.h"
-#include "table/repaint.h"

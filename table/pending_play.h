@@ -1,3 +1,0 @@
-#pragma once
-#include "table/card_flight.h"
-#include "table/toolbar.h"
