@@ -5,6 +5,7 @@
 // a refused deal file leaves program_mode 0 with nothing of it behind.
 #include "deals/opener.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -238,6 +239,13 @@ void finish_after_loading() {
     if (book_open == 1) {
       text_mode = 1;
       big_text = 0;
+      // A deal file has no title of its own: the window shows the chapter's,
+      // as a script's page title would, instead of the previous caption.
+      if (play_window && current_chapter >= 0 && current_chapter < chapter_slots) {
+        char caption[sizeof book_title + sizeof chapter_titles[0] + 4];
+        std::snprintf(caption, sizeof caption, "%s - %s", book_title, chapter_titles[current_chapter]);
+        platform::set_window_text(play_window, caption);
+      }
     } else {
       update_prev_next_buttons();
     }

@@ -189,6 +189,7 @@ TEST_F(DefaultBook, PracticeDealsEndCorrectAlongTheirLineAndIncorrectAlongTheWro
       current_chapter = ch;
       open_chapter(1);
       ASSERT_EQ(program_mode, 1);
+      EXPECT_EQ(platform::window_text(play_window), std::string("Bridge for Beginners - ") + chapter_titles[ch]);
       platform::deliver_pending_messages();
       EXPECT_EQ(play_deal(wrong ? cards(p.wrong_line) : expected_line(deal)), wrong ? "Incorrect" : "Correct");
     }
