@@ -730,6 +730,8 @@ void set_window_text(WindowHandle window, const std::string& text) {
   if (!r) return;
   r->text = text;
   if (r->widget && !r->parent) r->widget->setWindowTitle(qstring_of(text));
+  // A dialog's record holds the Qt dialog itself: its caption is the title.
+  if (r->kind == WindowKind::dialog && r->foreign_widget) r->foreign_widget->setWindowTitle(qstring_of(text));
   if (r->kind == WindowKind::button) invalidate(r);
 }
 

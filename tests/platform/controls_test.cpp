@@ -191,6 +191,22 @@ TEST_F(ControlsTest, DialogControlsTakeTheCanvasFont) {
             answer_ok);
 }
 
+// A caption set while the dialog runs is the title of the real window too.
+TEST_F(ControlsTest, DialogCaptionIsTheWindowTitle) {
+  DialogSpec spec;
+  spec.caption = "Options";
+  test::set_dialog_hook([&](WindowHandle d, const DialogSpec&) {
+    QWidget* dialog = static_cast<WindowRecord*>(d)->foreign_widget;
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Options");
+    set_window_text(d, "Optionen");
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Optionen");
+    EXPECT_EQ(window_text(d), "Optionen");
+    return answer_ok;
+  });
+  EXPECT_EQ(run_dialog(owner, spec, [](WindowHandle, unsigned, std::uintptr_t, std::intptr_t) -> long { return 0; }),
+            answer_ok);
+}
+
 // A dialog that paints itself and closes on its own timer, as a splash box does.
 long splash_proc(WindowHandle d, unsigned message, std::uintptr_t wparam, std::intptr_t) {
   switch (message) {
