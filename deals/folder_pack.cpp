@@ -11,6 +11,7 @@
 #include "deals/content_stream.h"
 #include "deals/deal_model.h"
 #include "deals/opener.h"
+#include "script/text_copy.h"
 #include "shell/pictures.h"
 
 char pack_member_name[100];
@@ -25,22 +26,13 @@ constexpr int last_member_end = 256256256;
 // ASCII upper case, whatever the locale.
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-void copy_bounded(char* to, std::size_t size, const char* from) {
-  std::size_t n = 0;
-  while (n + 1 < size && from[n]) {
-    to[n] = from[n];
-    ++n;
-  }
-  to[n] = 0;
-}
-
 }  // namespace
 
 void pack_path(int which) {
   const char* source = which <= 1 ? current_path : which <= 3 ? image_path : pack_link_path;
   const char* word = which % 2 == 0 ? "INDEX" : "DATA";
   char copy[sizeof pack_data_path];
-  copy_bounded(copy, sizeof copy, source);
+  copy_text(copy, sizeof copy, source);
   char* cut = std::strrchr(copy, '\\');
   if (cut) cut[1] = 0;
   const std::size_t kept = std::strlen(copy);
@@ -56,7 +48,7 @@ void pack_path(int which) {
 void find_in_pack_bytes(const unsigned char* data, unsigned long size) {
   pack_offset = pack_end = -1;
   char wanted[sizeof pack_member_name];
-  copy_bounded(wanted, sizeof wanted, pack_member_name);
+  copy_text(wanted, sizeof wanted, pack_member_name);
   std::size_t length = std::strlen(wanted);
   if (length > 0 && wanted[length - 1] == '.') wanted[--length] = 0;
   for (std::size_t i = 0; i < length; ++i) wanted[i] = upper(wanted[i]);
