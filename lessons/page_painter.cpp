@@ -57,8 +57,6 @@ constexpr Colour bevel_grey = rgb(224, 224, 224);
 constexpr Colour light_grey_frame = rgb(192, 192, 192);
 
 // The script engine keeps its colours as 0xRRGGBB.
-Colour from_script_rgb(unsigned c) { return rgb((c >> 16) & 255, (c >> 8) & 255, c & 255); }
-
 // Advances of the 256 bytes of one font, measured once and kept: words are
 // measured as the sum of their bytes' advances, as the original platform's
 // text extent (no kerning between words' letters) gives them.
@@ -221,7 +219,7 @@ PagePainter::PagePainter(platform::Canvas& dc, int start_offset)
   font_ = &text_font;
   if (script_font_index >= 0 && script_font_index < 5 && script_font_made[script_font_index])
     font_ = &script_fonts[script_font_index];
-  text_colour_ = colour_index >= 0 ? from_script_rgb(script_colour(colour_index)) : black;
+  text_colour_ = colour_index >= 0 ? drawing_colour(script_colour(colour_index)) : black;
   highlight_ = white;
   first_stop_banner_ = step_count == 1 && book_open && slot_picture(chapter_picture_slot).valid();
 }
@@ -642,7 +640,7 @@ void PagePainter::handle(const MarkupItem& item) {
     case MarkupKind::clear_below:
       if (!measuring()) {
         dc_.fill_rect(platform::Rect{left_margin_ - 4, y_, right_margin_, page_bottom_},
-                      from_script_rgb(background_brush));
+                      drawing_colour(background_brush));
         for (int i = 0; i <= hotspot_last; ++i)
           if (hotspot_rects[i].bottom > y_) hotspot_rects[i].top = hotspot_rects[i].bottom + 1;
       }
@@ -684,11 +682,11 @@ void PagePainter::handle(const MarkupItem& item) {
     case MarkupKind::toolbar_picture: draw_toolbar_picture(item.value); return;
     case MarkupKind::script_font: handle_script_font(item.value); return;
     case MarkupKind::text_colour:
-      text_colour_ = item.value == 15 ? (colour_index >= 0 ? from_script_rgb(script_colour(colour_index)) : black)
-                                      : from_script_rgb(script_colour(item.value - 6));
+      text_colour_ = item.value == 15 ? (colour_index >= 0 ? drawing_colour(script_colour(colour_index)) : black)
+                                      : drawing_colour(script_colour(item.value - 6));
       return;
     case MarkupKind::highlight_colour:
-      highlight_ = item.value == 26 ? white : from_script_rgb(script_colour(item.value - 16));
+      highlight_ = item.value == 26 ? white : drawing_colour(script_colour(item.value - 16));
       return;
     case MarkupKind::hand_diagram:
     case MarkupKind::auction_diagram: diagram(item); return;
@@ -735,7 +733,7 @@ void draw_title_box(platform::Canvas& dc, int page_left, int page_top, int page_
   auto fill_box = [&](const platform::Rect& r) {
     draw_bevel(dc, r, box_bevel);
     dc.select_pen(platform::solid_pen(1, black));
-    dc.select_brush(platform::solid_brush(from_script_rgb(box_brush)));
+    dc.select_brush(platform::solid_brush(drawing_colour(box_brush)));
     dc.rectangle(r);
   };
   auto raised = [&](std::string_view s, platform::Rect r, unsigned format, bool move_right_too) {
@@ -869,7 +867,7 @@ void paint_lesson_page(int selector, platform::Canvas& dc, int start_offset) {
   const int page_bottom = dc.height();
   const int page_top = big_text == 1 ? 0 : bottom_strip_y;
   dc.select_pen(platform::solid_pen(1, black));
-  dc.select_brush(platform::solid_brush(from_script_rgb(background_brush)));
+  dc.select_brush(platform::solid_brush(drawing_colour(background_brush)));
   dc.rectangle(platform::Rect{page_left, page_top, page_right, page_bottom});
 
   if (selector == 100 && question_open == 1) paint_question_panel(dc);

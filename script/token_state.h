@@ -4,6 +4,8 @@
 // indices 1..4 (rank 2..14); slot 0 stays unused.
 #pragma once
 
+#include "platform/geometry.h"
+
 // The card highlights and quick_card_marks are tables of the deal model
 // (deals/deal_model.h).
 
@@ -78,3 +80,8 @@ extern int auction_display_mode;     // SA: replaces auction_rows after the scan
 
 // The script colours as 0xRRGGBB, components clamped to 0..255.
 unsigned script_colour(int n);
+// A 0xRRGGBB value (a script colour, the page background) to draw with.
+inline platform::Colour drawing_colour(unsigned rrggbb) {
+  return platform::rgb(static_cast<int>((rrggbb >> 16) & 255), static_cast<int>((rrggbb >> 8) & 255),
+                       static_cast<int>(rrggbb & 255));
+}

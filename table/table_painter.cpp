@@ -109,10 +109,7 @@ void centred_text(Canvas& dc, const Rect& r, const std::string& text) {
   dc.draw_text(text, area, platform::text_center | platform::text_vcenter | platform::text_single_line);
 }
 
-Colour script_colour_of(int n) {
-  unsigned c = script_colour(n);
-  return rgb(static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255), static_cast<int>(c & 255));
-}
+Colour script_colour_of(int n) { return drawing_colour(script_colour(n)); }
 
 // ---------------------------------------------------------------- shown lengths
 bool card_in_current_trick(int suit, int rank) {
