@@ -188,6 +188,15 @@ void reset_deal_for_dealer(int new_dealer);
 // the owners (played cards, with negative owners, are not counted).
 void count_suit_lengths(int first_seat, int last_seat, int first_suit, int last_suit);
 int cards_held(int seat);
+// The contract's trump suit, 0 at notrump (strain 0 or 5).
+inline int contract_trump_suit() { return trump >= 1 && trump <= 4 ? trump : 0; }
+inline bool is_trump(int suit) { return suit != 0 && suit == contract_trump_suit(); }
+// A card takes the trick from the card winning so far when it is higher in
+// that card's suit, or a trump over a card that is not (trump_suit 0: none).
+inline bool card_takes_trick(int suit, int rank, int winner_suit, int winner_rank, int trump_suit) {
+  return (suit == winner_suit && rank > winner_rank) ||
+         (trump_suit != 0 && suit == trump_suit && winner_suit != trump_suit);
+}
 int next_seat(int seat);    // seat + 1; any seat above 3 gives 1
 int partner_of(int seat);   // 1<->3, 2<->4; 0 or negative gives -1
 // First player of seat's side who bid the strain (as the grid stores it); 0 none.

@@ -37,8 +37,6 @@ namespace {
 // autoplay_interval as it was at the end of the previous card.
 int previous_autoplay_interval;
 
-bool is_trump(int suit) { return trump >= 1 && trump <= 4 && suit == trump; }
-
 // Message 1028 is sent, not posted: the table window's handler calls
 // program_plays at once. Without a table window (tests, tools) the call is
 // made directly, so the program's seats still play.
@@ -264,8 +262,8 @@ void play_card() {
       trick_leader[t] = seat_to_play;
     } else {
       const TrickPlay& before = trick_table[t][p - 1];
-      bool takes = (record.suit == before.winner_suit && record.rank > before.winner_rank) ||
-                   (is_trump(record.suit) && !is_trump(before.winner_suit));
+      bool takes = card_takes_trick(record.suit, record.rank, before.winner_suit, before.winner_rank,
+                                    contract_trump_suit());
       record.winner_player = takes ? record.player : before.winner_player;
       record.winner_rank = takes ? record.rank : before.winner_rank;
       record.winner_suit = takes ? record.suit : before.winner_suit;

@@ -22,8 +22,6 @@ namespace {
 constexpr int rule_action_index = 36;
 constexpr int rule_west_hand_index = 37;
 
-bool is_trump(int suit) { return trump >= 1 && trump <= 4 && suit == trump; }
-int trump_suit() { return (trump >= 1 && trump <= 4) ? trump : 0; }
 
 bool who_includes(int who, int seat) {
   if (who == 205) return seat == 2 || seat == 4;
@@ -352,7 +350,7 @@ int defender_heuristic_card(PlayNode* node) {
   if (!valid_seat(me) || p <= 1 || p > 4 || !valid_suit(led)) return 0;
   const TrickPlay& before = trick_table[current_trick][p - 1];
   int win_seat = before.winner_player, win_rank = before.winner_rank, win_suit = before.winner_suit;
-  int trumps = trump_suit();
+  int trumps = contract_trump_suit();
   int partner = partner_of(me);
 
   // 1. Predict the rest of the trick.

@@ -30,7 +30,6 @@ int trump_suit;       // 1-4, or 0 at notrump (0 and 5 alike)
 bool quick;
 bool gave_up;
 
-inline bool is_trump(int suit) { return trump_suit != 0 && suit == trump_suit; }
 inline bool north_south(int seat) { return seat == 1 || seat == 3; }
 
 int search(int t, int p) {
@@ -40,8 +39,7 @@ int search(int t, int p) {
 
   TrickPlay& record = stack[t][p];
   // 1. The winner so far, counting this record's own card.
-  if ((record.suit == record.winner_suit && record.rank > record.winner_rank) ||
-      (is_trump(record.suit) && !is_trump(record.winner_suit))) {
+  if (card_takes_trick(record.suit, record.rank, record.winner_suit, record.winner_rank, trump_suit)) {
     record.winner_player = record.player;
     record.winner_rank = record.rank;
     record.winner_suit = record.suit;
@@ -92,7 +90,7 @@ int search(int t, int p) {
     }
     for (int i = 1; list[i] != end_marker; ++i) {
       int rank = list[i];
-      if (one_per_suit && rank <= 14 && i != low_index && !(is_trump(suit) && !tried_in_suit)) continue;
+      if (one_per_suit && rank <= 14 && i != low_index && !(suit == trump_suit && !tried_in_suit)) continue;
       if (rank > 14) continue;
       if (tried_in_suit && rank == previous_rank - 1) {
         previous_rank = rank;
@@ -174,7 +172,7 @@ int search_tricks(int trick, int position) {
     for (int suit = 1; suit <= 4; ++suit) lengths[seat][suit] = suit_length[seat][suit];
   }
   target = tricks_needed;
-  trump_suit = (trump >= 1 && trump <= 4) ? trump : 0;
+  trump_suit = contract_trump_suit();
   quick = search_to_target == 0;
   gave_up = false;
   search_node_count = 0;
