@@ -4,7 +4,7 @@
 
 
 #include "deals/folder_pack.h"
-#include "deals/opener.h"
+#include "deals/content_path.h"
 #include "platform/files.h"
 
 ContentStream content_stream;

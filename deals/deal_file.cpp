@@ -12,8 +12,8 @@
 #include "deals/byte_offset.h"
 #include "deals/content_stream.h"
 #include "script/script_buffers.h"
-#include "shell/languages.h"
-#include "shell/pictures.h"
+#include "shell/language_tables.h"
+#include "deals/content_path.h"
 
 PageRecord* page_records[page_record_limit];
 int page_last = -1;

@@ -3,11 +3,9 @@
 // writes outside a table whatever the arguments.
 #include "deals/deal_model.h"
 
-#include "deals/play_messages.h"
-#include "script/later_tokens.h"
+#include "script/match_record.h"
 #include "script/token_state.h"
-#include "table/play_window.h"
-#include "table/repaint.h"
+#include "shell/core_events.h"
 
 const char suit_letters[6] = " SHDC";
 
@@ -135,8 +133,6 @@ void reset_deal_for_dealer(int new_dealer) {
   dealer = new_dealer;
   seat_to_act = new_dealer;
   declarer_hint_seat = new_dealer;
-  rating_state = 0;
-  result_word[0] = 0;
   auction_row = 1;
   pass_count = -1;
   ns_vulnerable = ew_vulnerable = 0;
@@ -152,7 +148,6 @@ void reset_deal_for_dealer(int new_dealer) {
   tricks_needed = 0;
   trump = 0;
   call_question_mark = 0;
-  clear_step_list();
   for (int seat = 1; seat <= 4; ++seat) {
     seat_texts[seat][0] = 0;
     dummy_colour_order[seat] = 1;
@@ -166,6 +161,8 @@ void reset_deal_for_dealer(int new_dealer) {
   for (int seat = 1; seat <= 4; ++seat)
     for (int suit = 1; suit <= 4; ++suit) suit_length[seat][suit] = start_length[seat][suit] = 0;
   clear_auction_grid();
+  // The table's message line, its rating and the step list go with the deal.
+  if (core_events.deal_reset) core_events.deal_reset();
 }
 
 void count_suit_lengths(int first_seat, int last_seat, int first_suit, int last_suit) {
@@ -207,7 +204,6 @@ int find_declarer(int seat, int strain) {
 
 void toggle_suit_windows() {
   pictures_of_cards = -pictures_of_cards;
-  repaint_play_window(1);
 }
 
 void toggle_revealed_hand(int seat) {
@@ -219,5 +215,4 @@ void toggle_revealed_hand(int seat) {
       seat_visibility[s] = -1;
   }
   revealed_seat = seat == revealed_seat ? 0 : seat;
-  repaint_play_window(0);
 }

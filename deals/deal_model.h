@@ -182,7 +182,8 @@ extern int defender_rules_last;    // number of rules - 1; -1 none
 // Empties the deal (grid, lengths, owners, highlights, trick counters); does
 // not touch start_length, the contract, the vulnerability or the play tree.
 void reset_deal_state();
-// Prepares a new deal with the given dealer for the script engine.
+// Prepares a new deal with the given dealer for the script engine, then sends
+// core_events.deal_reset.
 void reset_deal_for_dealer(int new_dealer);
 // Recounts suit_length for the seats and suits in the inclusive ranges from
 // the owners (played cards, with negative owners, are not counted).
@@ -201,9 +202,10 @@ int next_seat(int seat);    // seat + 1; any seat above 3 gives 1
 int partner_of(int seat);   // 1<->3, 2<->4; 0 or negative gives -1
 // First player of seat's side who bid the strain (as the grid stores it); 0 none.
 int find_declarer(int seat, int strain);
-// Command 1081: card pictures / text hand diagrams.
+// Command 1081: card pictures / text hand diagrams (the caller repaints).
 void toggle_suit_windows();
-// Focuses one hand, or shows all again when called twice with the same seat.
+// Focuses one hand, or shows all again when called twice with the same seat
+// (the caller repaints).
 void toggle_revealed_hand(int seat);
 
 // Seat of an auction column (1 West ... 4 South) and back.

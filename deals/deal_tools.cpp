@@ -11,8 +11,7 @@
 
 #include "deals/byte_offset.h"
 #include "deals/deal_file.h"
-#include "deals/opener.h"
-#include "platform/controls.h"
+#include "deals/content_path.h"
 
 int deal_set_level;
 int played_line_loaded;
@@ -166,7 +165,6 @@ std::string deal_name_from_title(const std::string& title) {
   return name;
 }
 
-void find_deal_file(const char*, int) { platform::beep(); }
 void set_skill_level(int level) { skill_level = level; }
 
 // ---- dialogs with no trigger ---------------------------------------------------------

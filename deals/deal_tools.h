@@ -58,7 +58,6 @@ void read_played_line();
 // ---- deal chooser lookup -------------------------------------------------------
 // The three-character name of a chooser entry's title ("A" / "B" for deals 100-119).
 std::string deal_name_from_title(const std::string& title);
-void find_deal_file(const char* title, int level);
 void set_skill_level(int level);
 
 // ---- dialogs with no trigger -----------------------------------------------------

@@ -10,9 +10,8 @@
 
 #include "deals/content_stream.h"
 #include "deals/deal_model.h"
-#include "deals/opener.h"
+#include "deals/content_path.h"
 #include "script/text_copy.h"
-#include "shell/pictures.h"
 
 char pack_member_name[100];
 char pack_data_path[256];

@@ -7,7 +7,8 @@
 
 #include "deals/content_stream.h"
 #include "deals/deal_model.h"
-#include "deals/opener.h"
+#include "deals/content_path.h"
+#include "deals/hand_types.h"
 
 char hand_type_codes[50][6];
 char hand_type_names[50][50];

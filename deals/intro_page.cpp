@@ -9,7 +9,7 @@
 #include "deals/deal_model.h"
 #include "platform/text_encoding.h"
 #include "script/script_buffers.h"
-#include "shell/languages.h"
+#include "shell/language_tables.h"
 
 namespace {
 

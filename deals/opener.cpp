@@ -36,14 +36,8 @@
 #include "table/play_window.h"
 #include "table/toolbar.h"
 
-char current_path[500];
-int pack_offset = -1;
-int pack_end = -1;
 int opening_link_id;
 int reload_without_file;
-char series_letter;
-int deal_number;
-char deal_book_code[6];
 int hand_layout_loaded;
 int no_auction;
 int movie_shown;
@@ -283,47 +277,6 @@ void finish_after_loading() {
 
 }  // namespace
 
-void parse_current_path() {
-  current_path[sizeof current_path - 1] = 0;
-  const int length = static_cast<int>(std::strlen(current_path));
-  // Characters beyond the end of the text count as absent.
-  auto at = [&](int i) -> char { return i >= 0 && i < length ? current_path[i] : 0; };
-  for (int i = length - 1; i >= 0; --i) {
-    const char c = current_path[i];
-    if (c == '.' && deal_number == 0) {
-      series_letter = upper(at(i + 1));
-      char digits[3] = {at(i + 2), at(i + 3), 0};
-      char text[4] = {0, 0, 0, 0};
-      if (digits[0] == 'A') {
-        text[0] = '1';
-        text[1] = '0';
-        text[2] = digits[1];
-      } else if (digits[0] == 'B') {
-        text[0] = '1';
-        text[1] = '1';
-        text[2] = digits[1];
-      } else {
-        text[0] = digits[0];
-        text[1] = digits[1];
-      }
-      int number = 0;
-      for (int k = 0; k < 3 && text[k] >= '0' && text[k] <= '9'; ++k) number = number * 10 + (text[k] - '0');
-      deal_number = number;
-    } else if (c == '\\') {
-      const char level = at(i - 1);
-      skill_level = level >= '0' && level <= '9' ? level - '0' : 0;
-      int n = 0;
-      for (int k = i + 1; k < length && n < 5; ++k) {
-        const char d = current_path[k];
-        if (d >= '0' && d <= '9') break;
-        deal_book_code[n++] = upper(d);
-      }
-      deal_book_code[n] = 0;
-      return;
-    }
-  }
-}
-
 int open_file() {
   reset_per_file_state();
   parse_current_path();
@@ -366,6 +319,7 @@ int open_file() {
     lesson_replay = 1;
     const std::size_t at = content_stream.position;
     read_book_file(content_stream.bytes.data() + at, content_stream.bytes.size() - at);
+    list_page = 0;
     content_stream.close();
     read_glossary();
     rating_state = 99;

@@ -4,7 +4,7 @@
 #include "deals/scoring.h"
 
 #include "deals/deal_model.h"
-#include "script/later_tokens.h"
+#include "script/match_record.h"
 #include "script/token_state.h"
 
 int contract_score() {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/book.h"
+#include "lessons/book_file.h"
 #include "platform/files.h"
 
 char glossary_terms[glossary_term_slots][glossary_term_size];

@@ -17,18 +17,13 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/text_encoding.h"
 #include "platform/window.h"
 
 namespace platform {
 
 // ---- fonts -----------------------------------------------------------------
-constexpr int charset_ansi = 0;
-constexpr int charset_default = 1;
-constexpr int charset_symbol = 2;
-constexpr int charset_shiftjis = 128;
-constexpr int charset_greek = 161;
-constexpr int charset_arabic = 178;
-constexpr int charset_east_europe = 238;
+// The character sets (charset_*) are text_encoding.h's.
 
 struct FontSpec {
   // Negative: character height in pixels (cell less internal leading);

@@ -2,8 +2,6 @@
 // the symbol font's suit bytes. Unknown character sets read as 1252.
 #include "platform/text_encoding.h"
 
-#include "platform/canvas.h"
-
 namespace platform {
 namespace {
 

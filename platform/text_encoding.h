@@ -14,6 +14,16 @@
 
 namespace platform {
 
+// Character sets of fonts and text.
+constexpr int charset_ansi = 0;
+constexpr int charset_default = 1;
+constexpr int charset_symbol = 2;
+constexpr int charset_shiftjis = 128;
+constexpr int charset_greek = 161;
+constexpr int charset_arabic = 178;
+constexpr int charset_east_europe = 238;
+
+
 // The Unicode character of one byte; U+FFFD for an unassigned byte.
 char32_t decode_byte(unsigned char byte, int charset);
 std::u32string decode_text(std::string_view bytes, int charset);

@@ -39,15 +39,6 @@ void (*script_author_note)(const char* text) = nullptr;
 
 namespace {
 
-const char* const token_names[token_count] = {
-    "NT", "AT", "PC", "SK", "SV", "PG", "MN", "AQ", "SA", "LF", "LB", "BT", "ST", "BM", "HF",
-    "CP", "UP", "HC", "LC", "HS", "LS", "MB", "MD", "CR", "CB", "CG", "HT", "HB", "HQ", "NE",
-    "PA", "FD", "CD", "CS", "SD", "FH", "FF", "FB", "FI", "FU", "WB", "SE", "BG", "IH", "IA",
-    "SC", "DB", "HA", "KT", "FM", "FP", "UB", "AH", "RH", "MC", "YW", "AN", "SB", "WT", "CM",
-    "TC", "3D", "TU", "DO", "LM", "CQ", "QX", "VA", "VG", "PN", "RS", "BK", "RF", "FA", "MP",
-    "PW", "PV", "EM", "PF", "AG", "AR", "OB", "SL", "BF", "AC", "AI", "CC", "BN", "SR", "IT",
-    "BO", "BC", "TW", "EP", "AS", "BS", "P1", "TB", "NL"};
-
 const unsigned box_colours[10] = {0xFF0000, 0x0000FF, 0x00C400, 0xFF00FF, 0xC4C400,
                                   0x7F00C4, 0x40C4C4, 0xC4007F, 0x007FC4, 0x007F00};
 
@@ -62,13 +53,6 @@ bool ne_pending = false;
 bool looking_ahead = false;
 bool saw_match_header = false;
 
-int lookup_token(const char* name, int length) {
-  if (length != 2) return -1;
-  for (int code = 0; code < token_count; ++code)
-    if (token_table[code].name[0] == name[0] && token_table[code].name[1] == name[1]) return code;
-  return -1;
-}
-
 bool is_counted_stop(int code) {
   return code == tok_PG || code == tok_AQ || code == tok_LB || code == tok_PA;
 }
@@ -77,25 +61,6 @@ bool is_stop(int code) { return is_counted_stop(code) || code == tok_LF; }
 // A single-hand file's layout is on the table (its calls and cards are
 // stepped from its own records, not dealt by the script).
 bool in_hand_layout() { return hand_layout_loaded == 1; }
-
-// Copies the argument [from, to) into token_argument, decorated as a hand or
-// auction diagram for IH and IA. The kept text is bounded so that the
-// decoration always fits.
-void copy_argument(int code, int from, int to) {
-  int at = 0;
-  int limit = token_argument_size - 1;
-  if (code == tok_IH || code == tok_IA) {
-    if (commentary_length > 1 && commentary_text[commentary_length - 1] != ' ')
-      token_argument[at++] = ' ';
-    token_argument[at++] = '^';
-    token_argument[at++] = code == tok_IH ? '@' : '!';
-    limit -= 1;  // room for the closing "@"
-  }
-  for (int i = from; i < to && at < limit; ++i) token_argument[at++] = script_text[i];
-  if (code == tok_IH || code == tok_IA) token_argument[at++] = '@';
-  token_argument[at] = 0;
-  token_argument_length = at;
-}
 
 // Scans one segment from `start` to `end`. Returns true when the scan reached
 // the segment's end (not a stop, an unknown name or an ending token).
@@ -305,6 +270,7 @@ void end_of_scan_work(int selector, int saved_big_text, const char* saved_pictur
     if (reveal_request == revealed_seat && reveal_request > 0) revealed_seat = 0;
     if (reveal_request == 0) reveal_request = revealed_seat;
     toggle_revealed_hand(reveal_request);
+    repaint_play_window(0);
     if (reveal_second_seat > 0 && reveal_second_seat <= 4) seat_visibility[reveal_second_seat] = -1;
   }
   // (j) the auction box's rows
@@ -459,11 +425,7 @@ void reset_movie_engine() {
   for (int n = 0; n < 10; ++n) delete_slot_picture(2000 + n);
   defender_rules_last = -1;
   script_autoplay = 0;
-  for (int code = 0; code < token_count; ++code) {
-    token_table[code].name[0] = token_names[code][0];
-    token_table[code].name[1] = token_names[code][1];
-    token_table[code].name[2] = 0;
-  }
+  fill_token_table();
   box_brush = box_colours[colour];
   // 4.
   table_box_flag = 0;

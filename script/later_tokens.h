@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "script/match_record.h"
 
 // ---- Auction advance, typed calls and cards, movie keys ----------------------
 extern int user_call_pending;
@@ -21,33 +22,6 @@ void movie_keys(int vkey);
 void start_editor_auction(int keep_dealer);
 
 // ---- Match record and team scoring ------------------------------------------------
-constexpr int match_board_limit = 64;
-extern char event_title[50];
-extern char event_segment[20];
-extern int scoring_form;        // 0 IMPs, 1 board-a-match
-extern int pairs_event;
-extern int first_board;
-extern int last_board;
-extern int current_board;
-extern int current_room;        // 0 open, 1 closed
-extern char team_names[2][20];
-extern int carry_overs[2];
-extern int team_totals[2];
-extern int match_header_seen;
-extern int closed_room_pass;     // 1 when the event title begins with "!"
-extern int players_given;
-extern int scoring_board_limit; // -1 none
-extern char board_result_line[52];
-extern char player_names[2][5][50];   // [room][seat 1-4]
-// Per room (0 open, 1 closed) and board index (board - first_board, 0-63).
-extern int board_tricks_needed[2][match_board_limit];  // 6 + level, 0 passed out, -1 none
-extern int board_strains[2][match_board_limit];
-extern int board_declarers[2][match_board_limit];
-extern int board_doubling[2][match_board_limit];       // 0, 2, 4
-extern int board_tricks_made[2][match_board_limit];    // -1 none
-extern int board_swings[match_board_limit];
-extern int board_numbers[match_board_limit];
-extern char board_mp_texts[2][match_board_limit][10];
 // Raw texts of the match tokens as last read (until the record is parsed).
 extern char match_results_text[12000];
 extern char match_mp_text[12000];

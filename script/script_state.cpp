@@ -1,9 +1,8 @@
 // Definitions of the script engine's shared state (declared in script_buffers.h,
-// script_engine.h, token_state.h and stepping.h). Values here are those of a
+// script_state.h, token_table.h and token_state.h). Values here are those of a
 // program that has opened nothing yet; reset_movie_engine sets them per file.
 #include "script/script_buffers.h"
-#include "script/script_engine.h"
-#include "script/stepping.h"
+#include "script/script_state.h"
 #include "script/token_state.h"
 
 char script_text[script_text_size];
@@ -107,16 +106,6 @@ int autoplay_start_position = 0;
 int claimed_tricks = 0;
 int auction_display_mode = 0;
 
-int step_back_running = 0;
-int back_to_previous_chapter = 0;
-int opening_previous_chapter = 0;
-int replaying_position = 0;
-int restart_chapter = 0;
-int playing_to_end = 0;
-int restart_loop = 0;
-int restart_replay = 0;
-int replay_step = -1;
-int autoscroll_state = 0;
 
 unsigned script_colour(int n) {
   if (n < 0 || n > 9) return 0;

@@ -30,6 +30,16 @@
 #include "table/toolbar.h"
 
 int nav_button_enabled[6];
+int step_back_running = 0;
+int back_to_previous_chapter = 0;
+int opening_previous_chapter = 0;
+int replaying_position = 0;
+int restart_chapter = 0;
+int playing_to_end = 0;
+int restart_loop = 0;
+int restart_replay = 0;
+int replay_step = -1;
+int autoscroll_state = 0;
 
 namespace {
 

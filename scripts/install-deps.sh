@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev
+packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
   fonts-liberation2 fonts-dejavu-core xvfb xauth)
 missing=()

@@ -291,6 +291,7 @@ void dispatch_command(platform::WindowHandle target, int id, platform::WindowHan
     case cmd_open_kind_2: open_kind_stub(); break;
     case cmd_pictures_of_cards:
       toggle_suit_windows();
+      repaint_play_window(1);
       if (pictures_of_cards_saved != -99) pictures_of_cards_saved = pictures_of_cards;
       break;
     case cmd_continue: continue_movie(); break;

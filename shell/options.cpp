@@ -26,6 +26,12 @@ int keyboard_entry;
 int option_108;
 int chosen_deal_level;
 
+int large_layout = 0;
+int big_cards = 0;
+platform::Rect saved_window_rect;
+int window_state = 0;
+char japanese_face_name[32] = "MS PGothic";
+
 void apply_first_run_options() {
   confirm_end_of_trick = -1;
   show_played_cards = -1;

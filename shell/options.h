@@ -6,6 +6,8 @@
 // Invariant: every 1/-1 option holds exactly 1 or -1.
 #pragma once
 
+#include "platform/geometry.h"
+
 extern int confirm_end_of_trick;  // 1: a complete trick waits for a key or click
 extern int show_played_cards;
 extern int annotate_cards;
@@ -27,6 +29,14 @@ extern int flash_option;          // hidden "Flash"; 0 or above
 extern int keyboard_entry;        // hidden "Keyboard entry"; 0/1
 extern int option_108;            // 1/-1: the question option of menu item 108
 extern int chosen_deal_level;     // copy of the profile's skill level
+
+// Kept in the profile beside the options: the table window's layout and card
+// size, and where the window stood.
+extern int large_layout;                  // 0/1: 1 while maximised
+extern int big_cards;                     // the "Big" card option
+extern platform::Rect saved_window_rect;  // left and top of the window on the screen
+extern int window_state;
+extern char japanese_face_name[32];       // the face of the Japanese language
 
 // Puts every option above back to its first-run value.
 void apply_first_run_options();

@@ -20,7 +20,6 @@
 #include "script/token_state.h"
 
 int image_slot = 0;
-char image_path[100];
 int picture_palette_size = 16;
 
 namespace {

@@ -6,11 +6,12 @@
 // and 10000-10003 are emptied before their file is opened.
 #pragma once
 
+#include "deals/content_path.h"  // image_path
+
 #include "platform/canvas.h"
 #include "platform/window.h"
 
 extern int image_slot;
-extern char image_path[100];
 extern int picture_palette_size;
 
 // Reads image_path into image_slot (the window is unused on this platform).

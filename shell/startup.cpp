@@ -32,6 +32,7 @@
 #include "script/stepping.h"
 #include "script/token_state.h"
 #include "shell/command_state.h"
+#include "shell/core_event_handlers.h"
 #include "shell/debug_config.h"
 #include "shell/dispatcher.h"
 #include "shell/dormant_shell.h"
@@ -50,9 +51,6 @@ InstanceHandle instance_handle = 0;
 InstanceHandle instance_handle_2 = 0;
 InstanceHandle instance_handle_3 = 0;
 int os_version_flags[3] = {0, 0, 0};
-char japanese_face_name[32] = "MS PGothic";
-platform::Rect saved_window_rect;
-int window_state = 0;
 char suit_glyphs[5][2];
 int play_window_shown = 0;
 platform::Bitmap logo_bitmap;
@@ -166,6 +164,7 @@ void load_named_bitmap(const char* name, platform::Bitmap& bitmap) {
 }  // namespace
 
 int WinMain(InstanceHandle instance, InstanceHandle previous, const char*, int) {
+  install_core_event_handlers();
   platform::OsVersion version = platform::os_version();
   os_version_flags[0] = version.major == 4 && version.minor == 0;
   os_version_flags[1] = version.major == 4 && version.minor == 10;

@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/window.h"
+#include "shell/options.h"
 
 using InstanceHandle = int;
 
@@ -19,11 +20,8 @@ extern InstanceHandle instance_handle_3;
 
 // [0] version 4.0, [1] version 4.10, [2] the NT family; each 0 or 1.
 extern int os_version_flags[3];
-extern char japanese_face_name[32];
-
-// Left and top place the table window; the profile may replace all four.
-extern platform::Rect saved_window_rect;
-extern int window_state;
+// japanese_face_name, saved_window_rect and window_state are the options'
+// (shell/options.h): the profile keeps them.
 
 // [suit 1 spades .. 4 clubs]: the symbol-font character of each suit.
 extern char suit_glyphs[5][2];

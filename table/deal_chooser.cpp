@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "deals/deal_model.h"
+#include "deals/deal_lookup.h"
 #include "deals/deal_tools.h"
 #include "deals/opener.h"
 #include "lessons/book.h"
@@ -31,7 +32,6 @@
 #include "table/table_fonts.h"
 #include "table/toolbar.h"
 
-int skill_level = 3;
 int deal_index = 0;
 int deal_sort = 0;
 platform::WindowHandle user_id_box = nullptr;

@@ -8,11 +8,12 @@
 // most three letters or digits.
 #pragma once
 
+#include "deals/content_path.h"  // skill_level
+
 #include "platform/window.h"
 
 namespace platform { class Canvas; }
 
-extern int skill_level;   // deal level 1-5 of the chooser, default 3
 extern int deal_index;    // deal of the level last chosen
 extern int deal_sort;     // 0 by name, 1 by type, 2 by result
 

@@ -38,8 +38,6 @@
 platform::WindowHandle play_window = nullptr;
 platform::WindowHandle play_toolbar = nullptr;
 int toolbar_height = 28;
-int large_layout = 0;
-int big_cards = 0;
 int big_cards_active = 0;
 
 int table_width = 800;

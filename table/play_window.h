@@ -11,14 +11,13 @@
 
 #include "platform/geometry.h"
 #include "platform/window.h"
+#include "shell/options.h"  // large_layout, big_cards, saved_window_rect
 
 // ---------------------------------------------------------------- window state
 extern platform::WindowHandle play_window;   // null while there is no table window
 extern platform::WindowHandle play_toolbar;  // the bottom toolbar (made by the toolbar code)
 extern int toolbar_height;                   // 28 until the toolbar exists
 extern int play_window_shown;                // 0/1: only then does a size change switch the layout (start-up holds it)
-extern int large_layout;                     // 0/1: 1 while maximised
-extern int big_cards;                        // the "Big" card option (profile)
 extern int big_cards_active;                 // big_cards while large_layout is 1, else 0
 
 // ---------------------------------------------------------------- layout numbers
@@ -28,9 +27,6 @@ extern int panel_x;         // left edge of the right-hand panel (quitted tricks
 extern int bottom_strip_y;  // top of the text strip under the table (at least 406)
 extern int line_unit;       // 22
 
-// Left and top of the window on the screen, kept in the profile (the
-// start-up code holds it).
-extern platform::Rect saved_window_rect;
 extern int contents_relayout;  // 0/1: the next contents paint recounts its pages
 extern int list_page;          // page of the table of contents shown
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "deal_bytes.h"
+#include "core/deal_bytes.h"
 #include "deals/deal_file.h"
 #include "deals/deal_tools.h"
 #include "deals/folder_pack.h"

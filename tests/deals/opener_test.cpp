@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "deal_bytes.h"
+#include "core/deal_bytes.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
 #include "deals/folder_pack.h"

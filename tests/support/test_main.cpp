@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
+#include "shell/core_event_handlers.h"
 #include "support/test_support.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   test_support::use_fresh_user_data_folder();
+  install_core_event_handlers();
   platform::start_test_mode(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "deals/deal_bytes.h"
+#include "core/deal_bytes.h"
 #include "deals/declarer_play.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"

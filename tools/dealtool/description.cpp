@@ -12,7 +12,7 @@
 #include "deals/byte_offset.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
-#include "deals/opener.h"
+#include "deals/content_path.h"
 #include "script/script_buffers.h"
 
 namespace dealtool {

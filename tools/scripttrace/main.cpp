@@ -18,6 +18,7 @@
 #include "script/stepping.h"
 #include "script/text_copy.h"
 #include "script/token_state.h"
+#include "shell/core_event_handlers.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path file = std::filesystem::absolute(argv[1]);
   const int max_stops = argc > 2 ? std::atoi(argv[2]) : 10000;
+  install_core_event_handlers();
   script_author_note = [](const char* text) { std::printf("  note: %s\n", text); };
   int platform_argc = 1;
   platform::start_test_mode(platform_argc, argv);

@@ -13,14 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "../deal_bytes.h"
+#include "core/deal_bytes.h"
 #include "deals/byte_offset.h"
 #include "deals/content_stream.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
 #include "deals/deal_tools.h"
 #include "deals/folder_pack.h"
-#include "deals/opener.h"
+#include "deals/content_path.h"
+#include "deals/hand_types.h"
 #include "script/script_buffers.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "deal_bytes.h"
+#include "core/deal_bytes.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
 #include "script/script_buffers.h"

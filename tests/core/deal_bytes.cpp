@@ -1,11 +1,12 @@
-#include "deal_bytes.h"
+#include "core/deal_bytes.h"
 
 #include <cstring>
 
 #include "deals/content_stream.h"
 #include "deals/deal_file.h"
 #include "deals/deal_tools.h"
-#include "deals/opener.h"
+#include "deals/content_path.h"
+#include "deals/hand_types.h"
 
 namespace deal_test {
 

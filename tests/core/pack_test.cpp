@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "deal_bytes.h"
+#include "core/deal_bytes.h"
 #include "deals/content_stream.h"
 #include "deals/deal_model.h"
 #include "deals/folder_pack.h"
-#include "deals/opener.h"
+#include "deals/content_path.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "deals/deal_model.h"
 #include "deals/scoring.h"
-#include "script/later_tokens.h"
+#include "script/match_record.h"
 #include "script/token_state.h"
 
 namespace {
