@@ -7,11 +7,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "deals/byte_offset.h"
 #include "deals/deal_file.h"
 #include "deals/content_path.h"
+#include "platform/files.h"
 
 int deal_set_level;
 int played_line_loaded;
@@ -83,10 +83,7 @@ void write_deal_file_with_text(std::vector<unsigned char>& out, const std::vecto
 void write_deal_file(std::vector<unsigned char>& out) { write_deal_file_with_text(out, {}); }
 
 bool write_bytes_to_path(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file);
+  return platform::write_whole_path(path, bytes);
 }
 
 bool build_folder_pack(const std::vector<std::pair<std::string, std::vector<unsigned char>>>& members,
