@@ -112,8 +112,10 @@ void start_play() {
   contract_made = contract_defeated = 0;
   selected_rank = selected_suit = 0;
   seat_to_play = 0;
-  // A pause left running by an earlier file would swallow the first card.
+  // A pause left running by an earlier file would swallow the first card,
+  // and a rating box left from the last play would hold the next pause.
   trick_pause_count = 0;
+  if (rating_state == -2) rating_state = 0;
   opening_lead_in_flight = 0;
   if (program_mode == 1) {
     declarer = 1;

@@ -75,12 +75,14 @@ void advance_auction() {
     set_seat_to_act(leader);
   }
 
-  // Move to the next cell.
+  // Move to the next cell. After the fourth column the next cell is in the
+  // next row, also when this call ended the auction: the empty cell written
+  // there must never fall on a call of this row.
   const int kept = seat_to_act;
   ++auction_column;
   if (auction_column > 4) {
     auction_column = 1;
-    if (auction_row != -1 && pass_count < 3) ++auction_row;
+    if (auction_row != -1) ++auction_row;
   }
   if (auction_row >= 1 && auction_row <= 20) auction_grid[auction_row][auction_column] = AuctionCall{0, 0};
   if (pass_count < 3) {

@@ -169,10 +169,12 @@ void gather_trick(int direction) {
   if (direction == 1 && program_mode == 1 && (contract_made == 1 || contract_defeated == 1)) show_deal_result();
 }
 
-// A fast replay or a run to the end shows the box without its sound or blink.
+// The rating box shows only with its pause, which a key or a click ends: a
+// fast replay or a run to the end passes the end of the deal without the box,
+// so no rating is left behind to hold a later pause.
 void show_deal_result() {
-  rating_state = -2;
   if (quick_play == 2 || playing_to_end != 0) return;
+  rating_state = -2;
   if (sound_on == 1) answer_feedback(contract_defeated == 1 ? 0 : 1);
   start_trick_pause();
 }
@@ -185,6 +187,9 @@ void start_trick_pause() {
 // A trick held by the script ends by a key or a click too: only the pause
 // timer leaves it running.
 void stop_trick_end_blink() {
+  // Whatever ends or bypasses a pause (a take-back, a restart, a step) also
+  // ends the rating box, so the next trick's pause ends on its ninth tick.
+  if (rating_state == -2) rating_state = 0;
   if (trick_pause_count <= 0) return;
   if (play_window != nullptr) platform::kill_timer(play_window, trick_pause_timer);
   int saved_suit = selected_suit;

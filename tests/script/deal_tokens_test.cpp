@@ -214,3 +214,36 @@ TEST(AuthorNotes, CardsNotHeldAndUnknownNamesAreReported) {
 }
 
 }  // namespace
+
+// Every call of every round stays in the grid, whichever column the auction
+// ends in: the dealer moves round the table, so the last pass falls in each
+// of the four columns (West, North, East, South).
+TEST(AuctionGrid, EveryCallStaysWhicheverColumnEndsTheAuction) {
+  struct Call { int level, call; };
+  const Call short_auction[] = {{1, 1}, {0, 1}, {0, 1}, {0, 1}};
+  const Call long_auction[] = {{1, 1}, {0, 1}, {2, 1}, {0, 1}, {4, 1}, {0, 2}, {0, 1}, {0, 1}, {0, 1}};
+  struct Auction { const char* text; const Call* calls; int count; };
+  const Auction auctions[] = {{"mb|1Sppp|", short_auction, 4}, {"mb|1Sp2Sp4Sxppp|", long_auction, 9}};
+  for (const Auction& auction : auctions)
+    for (int dealer_seat = 1; dealer_seat <= 4; ++dealer_seat) {
+      std::string text = deal_n;
+      text[3] = static_cast<char>('0' + dealer_seat);
+      load_script_text(text + auction.text);
+      SCOPED_TRACE(std::string(auction.text) + " dealer " + std::to_string(dealer_seat));
+      ASSERT_EQ(tricks_needed, auction.calls[0].level == 1 && auction.count == 4 ? 7 : 10);
+      const int start_column = dealer_seat == 1 ? 4 : dealer_seat - 1;
+      for (int row = 1; row <= 4; ++row)
+        for (int column = 1; column <= 4; ++column) {
+          const int index = (row - 1) * 4 + column - start_column;
+          const AuctionCall& cell = auction_grid[row][column];
+          if (index >= 0 && index < auction.count) {
+            EXPECT_EQ(cell.level, auction.calls[index].level) << row << "," << column;
+            EXPECT_EQ(cell.call, auction.calls[index].call) << row << "," << column;
+          } else {
+            EXPECT_EQ(cell.level, 0) << "empty " << row << "," << column;
+            EXPECT_EQ(cell.call, 0) << "empty " << row << "," << column;
+          }
+        }
+      EXPECT_EQ(auction_rows, (start_column - 1 + auction.count - 1) / 4 + 1);
+    }
+}

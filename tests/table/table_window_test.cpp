@@ -455,6 +455,44 @@ TEST_F(TableWindow, TrickPauseWaitsWhenConfirmIsOnOrTheBoxShows) {
   trick_pause_count = 0;
 }
 
+// A rating box is never left behind to hold a later pause: not by a fast
+// replay that passes the end of the deal, nor by a take-back, a restart or a
+// step that ends the box without its pause.
+TEST_F(TableWindow, NoRatingBoxIsLeftToHoldTheNextPause) {
+  auto next_pause_ends_by_itself = [](const char* after) {
+    trick_pause_count = 1;
+    platform::set_timer(play_window, trick_pause_timer, 400);
+    platform::test::advance_clock(9 * 400);
+    EXPECT_EQ(trick_pause_count, 0) << after;
+    EXPECT_FALSE(platform::timer_running(play_window, trick_pause_timer)) << after;
+  };
+  program_mode = 1;
+  sound_on = -1;
+  contract_made = 1;
+  quick_play = 2;
+  show_deal_result();
+  quick_play = 0;
+  EXPECT_NE(rating_state, -2);
+  next_pause_ends_by_itself("a fast replay past the end of the deal");
+
+  // The box shows with its pause; a restart starts the play again.
+  show_deal_result();
+  EXPECT_EQ(rating_state, -2);
+  EXPECT_GT(trick_pause_count, 0);
+  start_play();
+  EXPECT_NE(rating_state, -2);
+  next_pause_ends_by_itself("a restart");
+
+  // A take-back or a step first ends the pause, also when none runs.
+  rating_state = -2;
+  trick_pause_count = 0;
+  stop_trick_end_blink();
+  EXPECT_EQ(rating_state, 0);
+  next_pause_ends_by_itself("a take-back");
+  program_mode = 2;
+  contract_made = 0;
+}
+
 TEST_F(TableWindow, NoTickAfterClosing) {
   trick_pause_count = 1;
   platform::set_timer(play_window, trick_pause_timer, 400);

@@ -2,12 +2,21 @@
 // places, the forced view, and states by command id.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "deals/deal_model.h"
 #include "lessons/book.h"
 #include "platform/controls.h"
 #include "platform/window.h"
+#include "script/later_tokens.h"
+#include "script/match_record.h"
 #include "script/script_engine.h"
+#include "script/script_state.h"
+#include "script/token_state.h"
 #include "shell/command_ids.h"
+#include "shell/languages.h"
 #include "shell/options.h"
 #include "support/test_support.h"
 #include "table/play_window.h"
@@ -112,6 +121,103 @@ TEST_F(Toolbar, ViewButtonsFollowThePageAndTheForcedView) {
   EXPECT_EQ(toolbar_command_enabled(cmd_pictures_of_cards), 1);
   pictures_of_cards_saved = -99;
   program_mode = saved_mode;
+}
+
+}  // namespace
+
+namespace {
+
+// The ten visible buttons answer in every language: a language with its own
+// wording of a text gets it, every other language the English text.
+TEST_F(Toolbar, TheVisibleButtonsAnswerWithTheirTooltipInEveryLanguage) {
+  program_mode = 2;
+  match_editor = match_header_seen = 0;
+  book_open = 1;
+  pictures_of_cards = 1;
+  show_played_cards = -1;
+  sound_on = 1;
+  struct Case {
+    int command;
+    const char* english;
+    std::vector<int> own;
+  };
+  const std::vector<int> all{1, 2, 4, 5, 6, 7, 8, 9, 10};
+  const std::vector<int> most{1, 2, 5, 6, 8, 9, 10};
+  const Case cases[] = {
+      {cmd_first_page, "First page of this chapter", most},
+      {cmd_restart, "First page of previous topic", most},
+      {cmd_run_to_end, "First page of next topic", most},
+      {cmd_back, "Previous page", all},
+      {cmd_next, "Next page", all},
+      {cmd_options, "Options", all},
+      {cmd_pictures_of_cards, "Hand diagram", all},
+      {cmd_show_played_cards, "Show played cards", all},
+      {cmd_sound, "Sound effects off", {1, 2, 5, 6, 9, 10}},
+      {cmd_print, "Print", most},
+  };
+  const int saved = language_id;
+  for (const Case& c : cases)
+    for (int language = 1; language <= 11; ++language) {
+      language_id = language == 11 ? 42 : language;
+      std::string text = platform::toolbar_tooltip(play_toolbar, c.command);
+      bool own = std::find(c.own.begin(), c.own.end(), language) != c.own.end();
+      if (!own) {
+        EXPECT_EQ(text, c.english) << c.command << " language " << language_id;
+      } else if (!(c.command == cmd_options && language == 4)) {  // French "Options"
+        EXPECT_FALSE(text.empty()) << c.command << " language " << language_id;
+        EXPECT_NE(text, c.english) << c.command << " language " << language_id;
+      }
+    }
+  language_id = saved;
+}
+
+TEST_F(Toolbar, TooltipsFollowThePlayAndTheOptions) {
+  const int saved = language_id;
+  language_id = 3;
+  program_mode = 1;
+  match_editor = match_header_seen = 0;
+  current_trick = 1;
+  trick_position = 2;  // only the opening lead is out
+  std::string first = platform::toolbar_tooltip(play_toolbar, cmd_restart);
+  EXPECT_TRUE(first == "First page of this topic" || first == "First page of previous topic") << first;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_back), "Previous page");
+  trick_position = 3;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_restart), "Replay deal");
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_back), "Take back last play");
+  language_id = 10;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_restart), "Replay deal") << "Polish has no own text";
+  language_id = 4;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_first_page), "First page of this chapter");
+  pictures_of_cards = -1;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_pictures_of_cards), "Images des cartes");
+  pictures_of_cards = 1;
+  language_id = 3;
+  program_mode = 2;
+  match_header_seen = 1;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_restart), "Start of deal");
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_run_to_end), "End");
+  match_header_seen = 0;
+  // The topic texts follow the step of the last deal record passed; an index
+  // outside the table counts as not beyond it.
+  deal_record_index = 0;
+  deal_record_steps[0] = 2;
+  step_count = 4;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_restart), "First page of this topic");
+  step_count = 3;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_restart), "First page of previous topic");
+  deal_record_index = 5000;
+  step_count = 40;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_restart), "First page of previous topic");
+  deal_record_index = 0;
+  step_count = 0;
+  show_played_cards = 1;
+  sound_on = -1;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_show_played_cards), "Hide played cards");
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, cmd_sound), "Sound effects on");
+  show_played_cards = -1;
+  sound_on = 1;
+  EXPECT_EQ(platform::toolbar_tooltip(play_toolbar, 99999), "");
+  language_id = saved;
 }
 
 }  // namespace
