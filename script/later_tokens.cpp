@@ -21,8 +21,6 @@
 #include "table/toolbar.h"
 
 int user_call_pending = 0;
-int bid_chosen_level = -1;
-int bid_chosen_call = -1;
 int typed_key_state = 0;
 
 char match_results_text[12000];

@@ -9,11 +9,10 @@
 
 #include "platform/canvas.h"
 #include "script/match_record.h"
+#include "table/bidding_box.h"
 
 // ---- Auction advance, typed calls and cards, movie keys ----------------------
 extern int user_call_pending;
-extern int bid_chosen_level;
-extern int bid_chosen_call;
 extern int typed_key_state;
 // Applies the next call of call_list to the auction grid; ends the auction.
 void advance_auction();

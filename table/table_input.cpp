@@ -313,7 +313,7 @@ void press_on_table(platform::WindowHandle window, bool hover, int x, int y) {
     press_off_card = 0;
     mouse_pressed = 1;
   }
-  if (bidding_box_shown == 1) bidding_box_mouse(x, y, hover ? 1 : 0);
+  if (bidding_box_shown == 1) bidding_box_mouse(window, x, y, hover ? 1 : 0);
   if (flying_suit > 0 && flying_rank > 0) {
     flying_suit = 0;
     flying_rank = 0;
