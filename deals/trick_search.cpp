@@ -1,12 +1,19 @@
-// The trick search: an exhaustive double-dummy search over the remaining
-// cards, from the last card played on, with all hands open.
+// The trick search: an exact double-dummy search over the remaining cards,
+// from the last card played on, with all hands open.
 //
-// It runs on a private copy of the trick records and led suits (the stack of
-// the search), so the shared trick table is left as it was, the starting
-// record included, and only the first move's card is written back into the
-// shared record after the starting play. Invariant: no allocation during a
-// search; sorted_hands and the private lengths are restored on every return.
+// It works on its own bit masks of the hands, so the shared tables are left
+// as they were, and only the first move's card is written back into the
+// shared record after the starting play. Whole tricks are searched move by
+// move; at each trick's start a table of positions already searched keeps
+// bounds on the value there (North-South tricks when counting, the defence's
+// tricks in a row in quick mode), so a position reached again by another
+// order of cards is answered from the table. Cards that touch among the cards
+// still out are one move, and the moves most likely to decide are tried
+// first. Invariant: no allocation during a search.
 #include "deals/trick_search.h"
+
+#include <cstdint>
+#include <cstring>
 
 #include "deals/deal_model.h"
 
@@ -14,129 +21,292 @@ unsigned char sorted_hands[5][5][16];
 int search_to_target;
 int search_result;
 long search_node_count;
-long search_node_budget = 1000000;
+long search_node_budget = 0;
 
 namespace {
 
 constexpr unsigned char end_marker = 255;
+using Mask = std::uint16_t;  // bit r stands for rank r (2-14)
 
-// The search's own stack and lengths, filled from the shared tables at the start.
-TrickPlay stack[15][6];
-int stack_led_suit[15];
-int stack_leader[15];
-int lengths[5][5];
-int target;
-int trump_suit;       // 1-4, or 0 at notrump (0 and 5 alike)
+Mask hands[5][5];  // [seat][suit]: cards not yet played
+int trump_suit;    // 1-4, or 0 at notrump
 bool quick;
-bool gave_up;
+int target;
+bool stopped;      // the optional node bound was reached
 
 inline bool north_south(int seat) { return seat == 1 || seat == 3; }
+inline int next_seat_of(int seat) { return seat >= 4 ? 1 : seat + 1; }
+inline int highest_rank(Mask m) { return 31 - __builtin_clz(static_cast<unsigned>(m)); }
 
-int search(int t, int p) {
-  ++search_node_count;
-  if (search_node_budget > 0 && search_node_count > search_node_budget) gave_up = true;
-  if (gave_up) return target;
+// ---- the table of positions ------------------------------------------------
+// A position at a trick's start: per suit the owners of the cards still out,
+// from the highest down (only their order matters, not their ranks), and the
+// leader. Its entry keeps the lowest and highest value still possible there.
+struct Entry {
+  std::uint64_t key[2];
+  std::uint32_t generation;
+  std::int8_t low, high;
+};
+constexpr std::size_t table_size = 1u << 19;
+Entry table[table_size];
+std::uint32_t generation = 0;
 
-  TrickPlay& record = stack[t][p];
-  // 1. The winner so far, counting this record's own card.
-  if (card_takes_trick(record.suit, record.rank, record.winner_suit, record.winner_rank, trump_suit)) {
-    record.winner_player = record.player;
-    record.winner_rank = record.rank;
-    record.winner_suit = record.suit;
+void position_key(int leader, std::uint64_t key[2]) {
+  key[0] = key[1] = 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    const unsigned all = hands[1][suit] | hands[2][suit] | hands[3][suit] | hands[4][suit];
+    std::uint64_t k = 0;
+    int count = 0;
+    for (unsigned rest = all; rest; ++count) {
+      const int rank = 31 - __builtin_clz(rest);
+      const unsigned bit = 1u << rank;
+      rest &= ~bit;
+      const int owner = (hands[2][suit] & bit) ? 1 : (hands[3][suit] & bit) ? 2 : (hands[4][suit] & bit) ? 3 : 0;
+      k = (k << 2) | static_cast<std::uint64_t>(owner);
+    }
+    k |= static_cast<std::uint64_t>(count) << 26;
+    key[(suit - 1) / 2] |= k << (30 * ((suit - 1) % 2));
   }
-  // 2. The next place.
-  int next_t = t, next_p = p + 1;
-  if (p == 4) next_t = t + 1, next_p = 1;
+  key[1] |= static_cast<std::uint64_t>(leader) << 60;
+}
 
-  int mover;
-  int first_suit = 1, last_suit = 4;
-  bool one_per_suit = false;
-  if (p == 4) {
-    // 3. Trick t is complete.
-    if (north_south(record.winner_player)) {
-      record.declarer_tricks += 1;
-      if (quick || record.declarer_tricks >= target) return target;
-    }
-    if (t == 13) return record.declarer_tricks >= target ? target : 0;
-    if ((13 - t) + record.declarer_tricks < target) return -1;
-    mover = record.winner_player;
-  } else {
-    // 4. Inside the trick.
-    mover = record.player >= 4 ? 1 : record.player + 1;
-    int led = stack_led_suit[t];
-    if (led >= 1 && led <= 4 && lengths[mover][led] > 0) {
-      first_suit = last_suit = led;
-    } else if (quick && north_south(mover)) {
-      // Void North or South in quick mode: a card that cannot win the trick
-      // is best the lowest of its suit (the higher ones stay as winners), and
-      // a ruff is best the highest trump. Trying only the highest card of
-      // each suit, or only ruffing at the third and fourth positions, lets the
-      // defence appear to take every trick when North-South keep a winner.
-      one_per_suit = true;
-    }
-  }
+Entry& slot_of(const std::uint64_t key[2]) {
+  std::uint64_t h = key[0] * 0x9E3779B97F4A7C15ull;
+  h ^= (key[1] + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 31;
+  h *= 0x165667B19E3779F9ull;
+  h ^= h >> 29;
+  return table[h & (table_size - 1)];
+}
 
-  // 5. Moves.
-  int result = 0;
-  TrickPlay& move = stack[next_t][next_p];
-  for (int suit = first_suit; suit <= last_suit; ++suit) {
-    unsigned char* list = sorted_hands[mover][suit];
-    bool tried_in_suit = false;
-    int previous_rank = -1;
-    int low_index = 0;
-    if (one_per_suit) {
-      for (int i = 1; list[i] != end_marker; ++i)
-        if (list[i] <= 14) low_index = i;
-    }
-    for (int i = 1; list[i] != end_marker; ++i) {
-      int rank = list[i];
-      if (one_per_suit && rank <= 14 && i != low_index && !(suit == trump_suit && !tried_in_suit)) continue;
-      if (rank > 14) continue;
-      if (tried_in_suit && rank == previous_rank - 1) {
-        previous_rank = rank;
-        continue;
+// ---- one trick -------------------------------------------------------------
+struct Trick {
+  int led;
+  int winner, winner_suit, winner_rank;
+  Mask on_table[5];  // [suit]: cards played to this trick
+};
+
+bool from_trick_start(int leader, int ns, int left);
+
+struct Move {
+  int suit, rank, score;
+};
+
+// The mover's distinct cards, the likeliest to decide first.
+int list_moves(int mover, int position, const Trick& trick, Move* moves) {
+  int first = 1, last = 4;
+  if (position > 1 && hands[mover][trick.led] != 0) first = last = trick.led;
+  const bool partner_wins = position > 1 && north_south(trick.winner) == north_south(mover);
+  int n = 0;
+  for (int suit = first; suit <= last; ++suit) {
+    const Mask own = hands[mover][suit];
+    if (!own) continue;
+    Mask out = trick.on_table[suit];
+    for (int seat = 1; seat <= 4; ++seat)
+      if (seat != mover) out |= hands[seat][suit];
+    const bool top_of_suit = out == 0 || highest_rank(own) > highest_rank(out);
+    int previous = -1;
+    for (int rank = 14; rank >= 2; --rank) {
+      if (!(own & (1u << rank))) continue;
+      // A card touching the one above it among the cards still out acts alike.
+      if (previous > 0) {
+        const Mask between = static_cast<Mask>(((1u << previous) - 1) & ~((1u << (rank + 1)) - 1));
+        if ((out & between) == 0) {
+          previous = rank;
+          continue;
+        }
       }
-      previous_rank = rank;
-      tried_in_suit = true;
-
-      list[i] = static_cast<unsigned char>(rank + 14);
-      lengths[mover][suit] -= 1;
-      move.player = mover;
-      move.suit = suit;
-      move.rank = rank;
-      move.winner_player = record.winner_player;
-      move.declarer_tricks = record.declarer_tricks;
-      if (next_p == 1) {
-        move.winner_player = mover;
-        move.winner_rank = rank;
-        move.winner_suit = suit;
-        stack_leader[next_t] = mover;
-        stack_led_suit[next_t] = suit;
+      previous = rank;
+      int score;
+      if (position == 1) {
+        score = (top_of_suit && rank == highest_rank(own)) ? 200 + rank : 100 - rank;
       } else {
-        move.winner_rank = record.winner_rank;
-        move.winner_suit = record.winner_suit;
+        const bool takes = card_takes_trick(suit, rank, trick.winner_suit, trick.winner_rank, trump_suit);
+        if (partner_wins) score = takes ? -rank : 100 - rank + (suit == trump_suit ? -50 : 0);
+        else score = takes ? 200 - rank : 100 - rank;
       }
-
-      int r = search(next_t, next_p);
-      list[i] = static_cast<unsigned char>(rank);
-      lengths[mover][suit] += 1;
-      // The record of the move keeps the last card tried here.
-      move.player = mover;
-      move.suit = suit;
-      move.rank = rank;
-      if (gave_up) return target;
-
-      result = r;
-      if (r == -1) {
-        if (!north_south(mover)) return -1;
-        continue;
-      }
-      if (!north_south(mover) && r == 0) return 0;
-      if (north_south(mover) && r == target) return target;
+      moves[n++] = Move{suit, rank, score};
     }
   }
-  // 6. Every move tried: the last result, -1 counting as 0.
-  return result == -1 ? 0 : result;
+  for (int i = 1; i < n; ++i) {
+    Move m = moves[i];
+    int j = i - 1;
+    for (; j >= 0 && moves[j].score < m.score; --j) moves[j + 1] = moves[j];
+    moves[j + 1] = m;
+  }
+  return n;
+}
+
+// Whether a defender playing after `mover` in this trick can beat its card.
+bool beaten_later(int mover, int position, int led, int suit, int rank) {
+  int seat = mover;
+  for (int p = position + 1; p <= 4; ++p) {
+    seat = next_seat_of(seat);
+    if (north_south(seat)) continue;
+    const unsigned higher = ~((2u << rank) - 1);
+    if (hands[seat][led] != 0) {
+      if (suit == led && (hands[seat][led] & higher)) return true;
+    } else if (trump_suit != 0 && hands[seat][trump_suit] != 0) {
+      if (suit != trump_suit || (hands[seat][trump_suit] & higher)) return true;
+    }
+  }
+  return false;
+}
+
+// Whether North-South reach their goal once `mover` has played the card at
+// `position` of the trick (ns: their tricks so far; left: tricks still to
+// play, this one included).
+bool after_card(int mover, int position, Trick& trick, int suit, int rank, int ns, int left);
+
+bool play(int mover, int position, Trick& trick, int ns, int left) {
+  ++search_node_count;
+  if (search_node_budget > 0 && search_node_count > search_node_budget) stopped = true;
+  if (stopped) return true;
+  Move moves[13];
+  const int n = list_moves(mover, position, trick, moves);
+  const bool ns_mover = north_south(mover);
+  // Quick mode: a North-South card that no defender still to play can beat
+  // wins the trick, and with it the search.
+  if (quick && ns_mover && position > 1) {
+    for (int i = 0; i < n; ++i)
+      if (card_takes_trick(moves[i].suit, moves[i].rank, trick.winner_suit, trick.winner_rank, trump_suit) &&
+          !beaten_later(mover, position, trick.led, moves[i].suit, moves[i].rank))
+        return true;
+  }
+  for (int i = 0; i < n; ++i) {
+    const bool r = after_card(mover, position, trick, moves[i].suit, moves[i].rank, ns, left);
+    if (ns_mover && r) return true;
+    if (!ns_mover && !r) return false;
+  }
+  return !ns_mover;
+}
+
+bool after_card(int mover, int position, Trick& trick, int suit, int rank, int ns, int left) {
+  const Trick saved = trick;
+  const Mask bit = static_cast<Mask>(1u << rank);
+  hands[mover][suit] = static_cast<Mask>(hands[mover][suit] & ~bit);
+  trick.on_table[suit] = static_cast<Mask>(trick.on_table[suit] | bit);
+  if (position == 1) {
+    trick.led = suit;
+    trick.winner = mover;
+    trick.winner_suit = suit;
+    trick.winner_rank = rank;
+  } else if (card_takes_trick(suit, rank, trick.winner_suit, trick.winner_rank, trump_suit)) {
+    trick.winner = mover;
+    trick.winner_suit = suit;
+    trick.winner_rank = rank;
+  }
+  bool result;
+  if (position < 4) {
+    result = play(next_seat_of(mover), position + 1, trick, ns, left);
+  } else if (north_south(trick.winner)) {
+    result = quick ? true : from_trick_start(trick.winner, ns + 1, left - 1);
+  } else {
+    result = from_trick_start(trick.winner, ns, left - 1);
+  }
+  hands[mover][suit] = static_cast<Mask>(hands[mover][suit] | bit);
+  trick = saved;
+  return result;
+}
+
+// The cards of `seat` in the suit that are above every other card still out.
+int top_run(int seat, int suit) {
+  const unsigned own = hands[seat][suit];
+  const unsigned all = own | hands[1][suit] | hands[2][suit] | hands[3][suit] | hands[4][suit];
+  int n = 0;
+  for (unsigned rest = all; rest; ++n) {
+    const unsigned bit = 1u << (31 - __builtin_clz(rest));
+    if (!(own & bit)) break;
+    rest &= ~bit;
+  }
+  return n;
+}
+
+inline int count_of(int seat, int suit) { return __builtin_popcount(hands[seat][suit]); }
+
+// Tricks the leader surely takes in a row by cashing its top cards: every
+// suit's at notrump; with trumps, its top trumps first, and the side suits
+// too once those have drawn every other trump.
+int sure_run(int leader) {
+  if (trump_suit == 0) return top_run(leader, 1) + top_run(leader, 2) + top_run(leader, 3) + top_run(leader, 4);
+  const int trumps = top_run(leader, trump_suit);
+  for (int seat = 1; seat <= 4; ++seat)
+    if (seat != leader && count_of(seat, trump_suit) > trumps) return trumps;
+  int n = trumps;
+  for (int suit = 1; suit <= 4; ++suit)
+    if (suit != trump_suit) n += top_run(leader, suit);
+  return n;
+}
+
+// At a trick's start: counting, whether North-South take target - ns of the
+// `left` tricks; quick, whether they win a trick before the defence has
+// taken enough in a row to defeat the contract.
+bool from_trick_start(int leader, int ns, int left) {
+  if (ns >= target) return true;
+  if (ns + left < target) return false;
+  if (left == 0) return false;
+  // The value asked about and the goal on it.
+  const int goal = quick ? left - (target - ns) + 1 : target - ns;
+  // Cuts by the leader's sure tricks (and, when the defence needs every
+  // trick, by North-South's top trump, which takes one sooner or later).
+  const int sure = sure_run(leader);
+  if (north_south(leader)) {
+    if (quick ? sure > 0 : sure >= goal) return true;
+  } else if (quick) {
+    if (sure >= goal) return false;
+    if (goal == left && trump_suit != 0 && (top_run(1, trump_suit) > 0 || top_run(3, trump_suit) > 0)) return true;
+  } else if (left - sure < goal) {
+    return false;
+  }
+  std::uint64_t key[2];
+  position_key(leader, key);
+  Entry& e = slot_of(key);
+  const bool known = e.generation == generation && std::memcmp(e.key, key, sizeof key) == 0;
+  int low = known ? e.low : 0, high = known ? e.high : left;
+  // Counting: the value is North-South's tricks, and they succeed at goal or
+  // more. Quick: the value is the defence's tricks in a row, and North-South
+  // succeed below the goal.
+  if (quick) {
+    if (high < goal) return true;
+    if (low >= goal) return false;
+  } else {
+    if (low >= goal) return true;
+    if (high < goal) return false;
+  }
+  Trick trick{};
+  const bool result = play(leader, 1, trick, ns, left);
+  if (stopped) return result;
+  const bool value_reaches_goal = quick ? !result : result;
+  if (value_reaches_goal) low = goal > low ? goal : low;
+  else high = goal - 1 < high ? goal - 1 : high;
+  Entry& slot = slot_of(key);
+  std::memcpy(slot.key, key, sizeof key);
+  slot.generation = generation;
+  slot.low = static_cast<std::int8_t>(low);
+  slot.high = static_cast<std::int8_t>(high);
+  return result;
+}
+
+// The card the listed search would have tried last at the first move: in the
+// last suit the mover may play, the highest of its lowest run of touching
+// ranks. It stands in the record when no card decides.
+bool last_listed_card(int mover, int led, int& suit_out, int& rank_out) {
+  int first = 1, last = 4;
+  if (led >= 1 && led <= 4 && hands[mover][led] != 0) first = last = led;
+  for (int suit = last; suit >= first; --suit) {
+    const Mask own = hands[mover][suit];
+    if (!own) continue;
+    int previous = -1, pick = -1;
+    for (int rank = 14; rank >= 2; --rank) {
+      if (!(own & (1u << rank))) continue;
+      if (rank != previous - 1) pick = rank;
+      previous = rank;
+    }
+    suit_out = suit;
+    rank_out = pick;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -156,6 +326,7 @@ void build_sorted_hands() {
 }
 
 int search_tricks(int trick, int position) {
+  search_node_count = 0;
   if (trick < 1 || trick > 13 || position < 1 || position > 4) {
     search_result = 0;
     return 0;
@@ -163,28 +334,92 @@ int search_tricks(int trick, int position) {
   // The hands are taken from the deal as it stands, so that no caller can
   // search with the lists of an earlier position (cards played since).
   build_sorted_hands();
-  for (int t = 1; t <= 14; ++t) {
-    for (int p = 1; p <= 5; ++p) stack[t][p] = trick_table[t][p];
-    stack_led_suit[t] = led_suit[t];
-    stack_leader[t] = trick_leader[t];
-  }
-  for (int seat = 1; seat <= 4; ++seat) {
-    for (int suit = 1; suit <= 4; ++suit) lengths[seat][suit] = suit_length[seat][suit];
-  }
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int suit = 1; suit <= 4; ++suit) {
+      Mask m = 0;
+      for (int rank = 2; rank <= 14; ++rank)
+        if (card_owner[suit][rank] == seat) m = static_cast<Mask>(m | (1u << rank));
+      hands[seat][suit] = m;
+    }
   target = tricks_needed;
   trump_suit = contract_trump_suit();
   quick = search_to_target == 0;
-  gave_up = false;
-  search_node_count = 0;
-
-  search_result = search(trick, position);
-
-  // The first move's card reaches the shared record after the starting play.
-  int next_t = position == 4 ? trick + 1 : trick;
-  int next_p = position == 4 ? 1 : position + 1;
-  if (next_t <= 13) {
-    trick_table[next_t][next_p].suit = stack[next_t][next_p].suit;
-    trick_table[next_t][next_p].rank = stack[next_t][next_p].rank;
+  stopped = false;
+  if (++generation == 0) {
+    std::memset(table, 0, sizeof table);
+    generation = 1;
   }
+
+  // The record of the last card played, with the winner so far counting it.
+  const TrickPlay& record = trick_table[trick][position];
+  int winner = record.winner_player;
+  int winner_suit = record.winner_suit, winner_rank = record.winner_rank;
+  if (card_takes_trick(record.suit, record.rank, winner_suit, winner_rank, trump_suit)) {
+    winner = record.player;
+    winner_suit = record.suit;
+    winner_rank = record.rank;
+  }
+  int ns = record.declarer_tricks;
+  int mover, first_position, left;
+  Trick current{};
+  if (position == 4) {
+    // The trick is complete: its count and the ends it may bring.
+    if (north_south(winner)) {
+      ns += 1;
+      if (quick || ns >= target) return search_result = target;
+    }
+    if (trick == 13) return search_result = ns >= target ? target : 0;
+    if ((13 - trick) + ns < target) return search_result = -1;
+    mover = winner;
+    first_position = 1;
+    left = 13 - trick;
+  } else {
+    mover = next_seat_of(record.player);
+    first_position = position + 1;
+    left = 14 - trick;
+    current.led = led_suit[trick];
+    current.winner = winner;
+    current.winner_suit = winner_suit;
+    current.winner_rank = winner_rank;
+    for (int p = 1; p <= position; ++p) {
+      const TrickPlay& played = trick_table[trick][p];
+      if (valid_suit(played.suit) && valid_rank(played.rank))
+        current.on_table[played.suit] = static_cast<Mask>(current.on_table[played.suit] | (1u << played.rank));
+    }
+  }
+  if (!valid_seat(mover)) return search_result = 0;
+
+  // The first move, card by card, so that the deciding card is known.
+  const bool ns_mover = north_south(mover);
+  Move moves[13];
+  const int n = list_moves(mover, first_position, current, moves);
+  bool made = !ns_mover;
+  int chosen_suit = 0, chosen_rank = 0;
+  bool decided = false;
+  if (ns >= target) {
+    made = true;
+  } else {
+    for (int i = 0; i < n && !decided; ++i) {
+      const bool r = after_card(mover, first_position, current, moves[i].suit, moves[i].rank, ns, left);
+      if (r == ns_mover) {
+        made = r;
+        decided = true;
+        chosen_suit = moves[i].suit;
+        chosen_rank = moves[i].rank;
+      }
+    }
+    if (n == 0) made = false;
+  }
+  if (!decided && !last_listed_card(mover, first_position > 1 ? current.led : 0, chosen_suit, chosen_rank))
+    chosen_suit = 0;
+
+  const int next_t = position == 4 ? trick + 1 : trick;
+  const int next_p = position == 4 ? 1 : position + 1;
+  if (chosen_suit != 0) {
+    trick_table[next_t][next_p].suit = chosen_suit;
+    trick_table[next_t][next_p].rank = chosen_rank;
+  }
+  if (made) search_result = target;
+  else search_result = ns + left < target ? -1 : 0;
   return search_result;
 }

@@ -110,30 +110,27 @@ double milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void report(const char* what, std::vector<double> ours, std::vector<double> solver, long gave_up) {
+void report(const char* what, std::vector<double> ours, std::vector<double> solver) {
   std::sort(ours.begin(), ours.end());
   std::sort(solver.begin(), solver.end());
   std::printf("%-34s %5zu decisions  ours: median %8.4f ms  worst %8.3f ms   solver: median %8.4f ms  worst %8.3f ms",
               what, ours.size(), ours[ours.size() / 2], ours.back(), solver[solver.size() / 2], solver.back());
-  if (gave_up >= 0) std::printf("   node budget reached %ld times", gave_up);
   std::printf("\n");
 }
 
 void decision_times(const std::vector<Position>& positions, const char* what) {
   std::vector<double> ours, solver;
-  long gave_up = 0;
   for (const Position& p : positions) {
     auto a = std::chrono::steady_clock::now();
     run_ours(p);
     auto b = std::chrono::steady_clock::now();
     ours.push_back(milliseconds(b - a));
-    if (search_node_budget > 0 && search_node_count > search_node_budget) ++gave_up;
     auto c = std::chrono::steady_clock::now();
     run_solver(p);
     auto d = std::chrono::steady_clock::now();
     solver.push_back(milliseconds(d - c));
   }
-  report(what, ours, solver, positions.front().mode == 0 ? gave_up : -1);
+  report(what, ours, solver);
 }
 
 void BM_search_quick_tricks_1_to_4(benchmark::State& state) {
@@ -166,12 +163,8 @@ BENCHMARK(BM_solver_5_card_endings)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   collect(200);
-  long budget = search_node_budget;
   decision_times(counting_positions, "counting, 5-card endings");
-  decision_times(quick_positions, "quick, tricks 1-4 (node budget)");
-  search_node_budget = 0;
-  decision_times(quick_positions, "quick, tricks 1-4 (no budget)");
-  search_node_budget = budget;
+  decision_times(quick_positions, "quick, tricks 1-4");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -7,6 +7,7 @@
 
 #include "deals/declarer_play.h"
 #include "search_oracle.h"
+#include "search_reference.h"
 
 namespace {
 
@@ -161,4 +162,84 @@ TEST(TrickSearch, TouchingCardsAreTriedOnce) {
     EXPECT_EQ(c.expected_last, trick_table[12][1].rank);
     search_to_target = 0;
   }
+}
+
+// Nine cards a hand, where a search that gave up after a fixed number of
+// positions used to answer "makes": counting to the contract (as the claim
+// does at any size) agrees with the solver, and the defeating card defeats.
+TEST(TrickSearch, NineCardPositionsAgreeWithTheSolver) {
+  std::mt19937 rng(4242);
+  for (int i = 0; i < 100; ++i) {
+    Ending e = make_random_ending(rng, 9, i % 4);
+    Snapshot before = take(e);
+    const int result = run_search(e, 1);
+    expect_untouched(before, e);
+    const bool makes = e.ns_tricks_before + oracle_ns_future_tricks(e) >= tricks_needed;
+    ASSERT_EQ(makes, result == tricks_needed) << "position " << i << ": " << i % 4 << " played, trump " << trump
+                                              << ", needed " << tricks_needed;
+    const bool reachable = e.ns_tricks_before + e.cards_left >= tricks_needed;
+    if (!makes && reachable && defender(e.mover)) {
+      const TrickPlay& card = first_move(e);
+      EXPECT_LT(e.ns_tricks_before + oracle_ns_tricks_after(e, card.suit, card.rank), tricks_needed)
+          << "position " << i;
+    }
+  }
+}
+
+// Plays the first move's card of a search as the search itself would, so that
+// the reference can be asked about the position after it.
+void play_first_move(const Ending& e, int& trick, int& position) {
+  const TrickPlay start = trick_table[e.start_trick][e.start_position];
+  TrickPlay winner = start;
+  if (card_takes_trick(start.suit, start.rank, start.winner_suit, start.winner_rank, contract_trump_suit())) {
+    winner.winner_player = start.player;
+    winner.winner_suit = start.suit;
+    winner.winner_rank = start.rank;
+  }
+  trick = e.start_position == 4 ? e.start_trick + 1 : e.start_trick;
+  position = e.start_position == 4 ? 1 : e.start_position + 1;
+  TrickPlay& move = trick_table[trick][position];
+  move.player = e.mover;
+  move.winner_player = winner.winner_player;
+  move.winner_suit = winner.winner_suit;
+  move.winner_rank = winner.winner_rank;
+  move.declarer_tricks = start.declarer_tricks;
+  if (e.start_position == 4) {
+    if (winner.winner_player == 1 || winner.winner_player == 3) move.declarer_tricks += 1;
+    move.winner_player = e.mover;
+    move.winner_suit = move.suit;
+    move.winner_rank = move.rank;
+    led_suit[trick] = move.suit;
+    trick_leader[trick] = e.mover;
+  }
+  card_owner[move.suit][move.rank] = -card_owner[move.suit][move.rank];
+  suit_length[e.mover][move.suit] -= 1;
+}
+
+// The quick mode from the first tricks (nine and thirteen cards a hand, the
+// sizes at which the defence asks it): the same answer as the listed search,
+// wherever that finishes, and the defeating card keeps the defence's run.
+TEST(TrickSearch, QuickModeAgreesWithTheListedSearchOnLongPositions) {
+  std::mt19937 rng(99);
+  int compared = 0, cards_checked = 0;
+  for (int i = 0; i < 300; ++i) {
+    const int k = i % 2 ? 13 : 9;
+    const int q = k == 13 ? 1 + (i / 2) % 3 : (i / 2) % 4;
+    Ending e = make_random_ending(rng, k, q);
+    const int reference = reference_search(e.start_trick, e.start_position, true, 2000000);
+    if (reference == reference_gave_up) continue;
+    ++compared;
+    const int result = run_search(e, 0);
+    ASSERT_EQ(reference == tricks_needed, result == tricks_needed)
+        << "position " << i << ": " << k << " cards, " << q << " played, trump " << trump << ", needed "
+        << tricks_needed;
+    if (result != tricks_needed && defender(e.mover) && e.ns_tricks_before + e.cards_left >= tricks_needed) {
+      int trick = 0, position = 0;
+      play_first_move(e, trick, position);
+      EXPECT_NE(tricks_needed, reference_search(trick, position, true, 20000000)) << "position " << i;
+      ++cards_checked;
+    }
+  }
+  EXPECT_GT(compared, 250);
+  EXPECT_GT(cards_checked, 20);
 }
