@@ -4,6 +4,9 @@
 // A link that wrapped has its right edge left of its left edge.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/geometry.h"
 
 namespace platform { class Canvas; }
@@ -26,10 +29,16 @@ void lookup_glossary_term(int from_script);
 // Draws the tooltip of the hovered link (link_code >= 0).
 void draw_link_tooltip(platform::Canvas& dc);
 
-// Ends a link hover: link_code, hover_hotspot and hotspot_last -1.
+// Ends a link hover: link_code, hover_hotspot and hotspot_last -1, and the
+// table window gives the mouse capture back.
 void cancel_link_hover();
 
 // Click actions of a pressed web, deal-record or file link.
 void open_web_link();
 void jump_to_deal_record();
 void open_file_link();
+
+// The address a web link's text opens: a doubled tilde made single, a
+// trailing blank dropped, "http://" in front unless it names http or https,
+// at most 490 characters. The desktop service validates it before use.
+std::string web_link_address(std::string_view text);

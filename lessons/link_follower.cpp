@@ -1,24 +1,45 @@
 // The link follower: resolves a named file inside the book's folder (or the
-// current file's folder) and acts on it by its ending. Pictures load into the
-// selected image slot; a missing file beeps. Clips, documents and linked
-// lessons are not opened yet: those requests are taken and do nothing.
+// current file's folder) and acts on it by the link kind and its ending: a
+// clip plays, a document or web address goes to the desktop, a picture loads
+// into the selected image slot, a lesson or deal opens as the table window's
+// next content. A missing or refused name beeps.
+//
+// Names from content stay confined: a name with "..", a path separator, a
+// drive letter, a quote or a control byte is refused, and nothing is ever
+// handed to a shell. Web addresses are validated by the desktop layer.
 #include "lessons/link_follower.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
 
+#include "deals/deal_file.h"
+#include "deals/deal_model.h"
+#include "deals/folder_pack.h"
 #include "deals/opener.h"
+#include "deals/play_editors.h"
 #include "lessons/book.h"
+#include "lessons/answer_entry.h"
+#include "lessons/point_counting.h"
+#include "lessons/questions.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "platform/media.h"
+#include "script/later_tokens.h"
+#include "script/script_state.h"
 #include "script/text_copy.h"
 #include "script/token_state.h"
 #include "shell/pictures.h"
+#include "shell/program_random.h"
 #include "table/play_window.h"
 
 char pending_link_text[40];
 char link_answer_text[100];
+int clip_alias_number = 0;
+int mci_notify_state = 0;
 
 namespace {
 
@@ -35,7 +56,109 @@ bool ends_with(const char* name, const char* ending) {
   return true;
 }
 
+bool starts_with_nocase(const char* text, const char* head) {
+  for (; *head; ++text, ++head)
+    if (std::tolower(static_cast<unsigned char>(*text)) != *head) return false;
+  return true;
+}
+
+// Document types the desktop may open for a lesson: pages, text and pictures.
+bool document_type(const char* name) {
+  static const char* const endings[] = {".HTM", ".HTML", ".PDF", ".TXT", ".PNG", ".JPG", ".JPEG", ".GIF", ".BMP"};
+  for (const char* ending : endings)
+    if (ends_with(name, ending)) return true;
+  return false;
+}
+
+// The folder part and the file part of a resolved "hands\CODE\name" path.
+void split_resolved(const char* path, std::string& folder, std::string& file) {
+  const char* last = std::strrchr(path, '\\');
+  folder = last ? std::string(path, static_cast<std::size_t>(last - path)) : std::string();
+  file = last ? last + 1 : path;
+}
+
+// A document handed to the desktop: only of a known type, inside the book's
+// folder of the user data folder or the program folder.
+bool open_linked_document(const char* resolved) {
+  if (!document_type(resolved)) return false;
+  std::string folder, file;
+  split_resolved(resolved, folder, file);
+  for (const auto& base : {platform::user_data_folder(), platform::program_folder()}) {
+    std::optional<std::filesystem::path> dir =
+        folder.empty() ? std::optional<std::filesystem::path>(base) : platform::resolve_folder_under(base, folder);
+    if (dir && platform::open_document(file, *dir)) return true;
+  }
+  return false;
+}
+
+// A clip plays through the media layer under a new alias; the previous clip
+// is stopped and closed first, so that only one is ever open.
+void play_clip(const char* resolved) {
+  char command[200];
+  std::snprintf(command, sizeof command, "stop mpeg%i", clip_alias_number);
+  platform::media_command(command);
+  std::snprintf(command, sizeof command, "close mpeg%i", clip_alias_number);
+  platform::media_command(command);
+  ++clip_alias_number;
+  std::snprintf(command, sizeof command, "open \"%s\" type mpegvideo alias mpeg%i", resolved, clip_alias_number);
+  platform::media_command(command);
+  std::snprintf(command, sizeof command, "play mpeg%i from 0 notify", clip_alias_number);
+  platform::media_command(command, play_window);
+}
+
+// The question of a ".BOX" link: the box file itself is not read. No question
+// box window exists in this program, so the box is always set up afresh.
+void follow_question_box() {
+  close_question_box();
+  if (question_last < 0) return;
+  count_seat = seat_to_act;
+  if (lesson_replay == 1 && question_flags[0] == 1) return;
+  bid_chosen_level = -1;
+  bid_chosen_call = 0;
+  question_open = 1;
+  answer_state = 0;
+  choice_hover = choice_press = chosen_answer = chosen_hand = -1;
+  tell_me_hover = tell_me_press = -1;
+  if (question_kinds[0] == 5) {
+    count_points_by_suit();
+    point_offset = program_random() % 5;
+  }
+}
+
+// Opens a followed lesson, deal or book as the table window's next content.
+// The window is kept and its content replaced, as the opener does for every
+// chapter.
+void open_followed_file(int id, const char* resolved, const char* name) {
+  chapter_page = current_page;
+  opening_link_id = id;
+  reset_deal_state();
+  copy_text(current_path, sizeof current_path, resolved);
+  // A member of the folder's pack is read from its DATA.
+  pack_offset = -1;
+  find_in_pack();
+  open_file();
+  opening_link_id = 0;
+  if (program_mode == 1) {
+    copy_text(pending_link_text, sizeof pending_link_text, name);
+    chapter_step = resume_step;
+  }
+}
+
 }  // namespace
+
+bool plain_link_name(const char* name) {
+  if (name == nullptr || name[0] == 0) return false;
+  if (std::strstr(name, "..") != nullptr) return false;
+  for (const char* p = name; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < ' ' || c == 0x7F || c == '\\' || c == '/' || c == ':' || c == '"') return false;
+  }
+  return true;
+}
+
+bool is_web_address(const char* name) {
+  return name != nullptr && (starts_with_nocase(name, "http://") || starts_with_nocase(name, "https://"));
+}
 
 char* resolve_link_path(int id) {
   char* buffer = name_buffer(id);
@@ -56,29 +179,44 @@ char* resolve_link_path(int id) {
 
 int follow_link(int id) {
   char* buffer = name_buffer(id);
+  const int kind = link_kind;
+  link_kind = 0;
+  // A document link may name a web address, which goes to the desktop as it is.
+  if (kind == 2 && is_web_address(buffer)) {
+    if (!platform::open_web_address(buffer)) platform::beep();
+    return 0;
+  }
   char name[40];
-  if (std::strlen(buffer) >= sizeof name) {
-    platform::beep();  // a name too long for the link buffers
-    link_kind = 0;
-    return 1;
+  if (std::strlen(buffer) >= sizeof name || !plain_link_name(buffer)) {
+    platform::beep();  // too long for the link buffers, or not a plain name of the folder
+    return kind == 1 || kind == 2 ? 0 : 1;
   }
   copy_text(name, sizeof name, buffer);
   if (resolve_link_path(id) == nullptr) {
     platform::beep();
-    link_kind = 0;
-    return 1;
+    return kind == 1 || kind == 2 ? 0 : 1;
   }
-  int result = 1;
-  if (link_kind == 1 || link_kind == 2) {
-    link_kind = 0;
-    result = 0;
-  } else if (ends_with(buffer, ".BMP")) {
+  if (kind == 1) {
+    play_clip(buffer);
+    return 0;  // the resolved path stays in the buffer
+  }
+  if (kind == 2) {
+    if (!open_linked_document(buffer)) platform::beep();
+    return 0;
+  }
+  copy_text(pack_member_name, sizeof pack_member_name, name);
+  if (id == 3008 && ends_with(name, ".BMP")) {
     load_dib(play_window);
-  } else if (ends_with(buffer, ".WAV") || ends_with(buffer, ".BOX")) {
-    // Nothing sounds; the question-box files belong to dormant windows.
-  } else if (!platform::file_exists(buffer)) {
+  } else if (id == 3008 && ends_with(name, ".WAV")) {
+    mci_notify_state = -1;
+    play_sound_hook();
+  } else if (id == 3008 && ends_with(name, ".BOX")) {
+    follow_question_box();
+  } else if (!content_file_exists(buffer)) {
     platform::beep();
+  } else {
+    open_followed_file(id, buffer, name);
   }
   copy_text(buffer, sizeof image_path, name);  // the caller's name again
-  return result;
+  return 1;
 }

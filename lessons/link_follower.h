@@ -9,12 +9,22 @@
 extern char pending_link_text[40];
 // The name for link id 3007 (answer files; nothing sets it).
 extern char link_answer_text[100];
+// Number of the last clip alias opened ("mpeg%i"); each clip takes the next.
+extern int clip_alias_number;
+// The sound-event code of the media layer; -1 after a followed ".WAV".
+extern int mci_notify_state;
+
+// A name a link may follow: not empty, no "..", no path separator or drive
+// colon, no quote and no control byte.
+bool plain_link_name(const char* name);
+// True for a name that starts with "http://" or "https://" (any case).
+bool is_web_address(const char* name);
 
 // Resolves the name of link id (3008: image_path, 3007: link_answer_text) in
 // place into a path inside the book folder, or the current file's folder when
 // no book is open. Null (buffer unchanged) when the path would not fit.
 char* resolve_link_path(int id);
 
-// Follows link id: 0 after a clip or shell request, 1 otherwise. A missing
-// file only beeps.
+// Follows link id by link_kind (reset to 0) and the name's ending: 0 after a
+// clip or a desktop request, 1 otherwise. A missing or refused name only beeps.
 int follow_link(int id);

@@ -195,6 +195,12 @@ bool open_web_address(std::string_view address) {
 bool open_document(std::string_view name, const fs::path& folder) {
   auto path = resolve_under(folder, name);
   if (!path || !path_inside(*path, folder)) return false;
+  // Nothing that could run: no executable file and no desktop launcher.
+  std::error_code error;
+  const auto permissions = fs::status(*path, error).permissions();
+  if (error || (permissions & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec)) != fs::perms::none)
+    return false;
+  if (lower(path->extension().string()) == ".desktop") return false;
   if (!real_media()) {
     record_opened(path->string());
     return true;

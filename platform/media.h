@@ -34,7 +34,8 @@ bool media_available();
 // "http://host/x"). False when refused or when no handler took it.
 bool open_web_address(std::string_view address);
 // Opens a document with the desktop's handler when `name` resolves to a file
-// inside `folder`; false otherwise.
+// inside `folder` that is neither executable nor a desktop launcher; false
+// otherwise.
 bool open_document(std::string_view name, const std::filesystem::path& folder);
 // Validation of open_web_address, without opening: the normalised address or "".
 std::string normalise_web_address(std::string_view address);

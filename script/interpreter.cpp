@@ -473,7 +473,7 @@ void reset_movie_engine() {
   if (!in_hand_layout()) reset_deal_for_dealer(1);
 }
 
-void open_linked_file(int from_search) {
+int open_linked_file(int from_search) {
   char name[30];
   if (from_search) {
     copy_text(name, sizeof name, search_name);
@@ -482,7 +482,7 @@ void open_linked_file(int from_search) {
     copy_text(name, sizeof name, token_argument);
   }
   // Only a bare file name of the current file's folder is opened.
-  if (!bare_file_name(name)) return;
+  if (!bare_file_name(name)) return 0;
   int chapter = -1;
   if (book_open) {
     for (char* p = name; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
@@ -499,7 +499,7 @@ void open_linked_file(int from_search) {
   const int folder_length = slash ? static_cast<int>(slash - current_path) + 1 : 0;
   std::snprintf(path, sizeof path, "%.*s%s", folder_length, current_path, name);
   // The book position changes only once the file is known to open.
-  if (!content_file_exists(path, name)) return;
+  if (!content_file_exists(path, name)) return 0;
   if (book_open) {
     replay_step = -1;
     if (chapter >= 0) {
@@ -511,9 +511,14 @@ void open_linked_file(int from_search) {
   }
   reset_deal_state();
   copy_text(current_path, sizeof current_path, path);
+  // A member of the folder's pack is read from its DATA.
+  copy_text(pack_member_name, sizeof pack_member_name, name);
+  pack_offset = -1;
+  find_in_pack();
   open_file();
   if (replay_step >= 0) {
     update_view_buttons();
     if (book_open) update_prev_next_buttons();
   }
+  return 1;
 }

@@ -16,6 +16,6 @@ void run_movie(int selector);
 // Executes one token whose argument is in token_argument.
 void movie_token_action(int at_target, int text_flag, int code);
 // Opens the file named by the LF/LM argument (or by search_name with 1).
-void open_linked_file(int from_search);
+int open_linked_file(int from_search);  // 1 when the file was there and opened
 // Zeroes the segment table (the opener calls it before loading a script).
 void clear_segment_table();

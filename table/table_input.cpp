@@ -210,7 +210,8 @@ void hover_hotspots(platform::WindowHandle window, int x, int y) {
     if (pressed_hotspot < 0) platform::release_capture();
   } else {
     set_link_code_by_kind(found);
-    if (pressed_hotspot < 0) platform::capture_mouse(window);
+    // A term the glossary does not hold is no link: no tooltip, no capture.
+    if (pressed_hotspot < 0 && link_code >= 0) platform::capture_mouse(window);
   }
   repaint_play_window(0);
 }
