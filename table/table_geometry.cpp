@@ -233,19 +233,17 @@ int trick_card_position(int position, int want_y) {
   return want_y ? y : x;
 }
 
-namespace {
-
 // Display row (1-based) of a grid cell under the column shift d, less one
 // when the dealer's column wraps so that the first display row is never empty.
-int display_row(int row, int column, int d) {
+int auction_display_row(int row, int column, int d) {
   int linear = (row - 1) * 4 + (column - 1) + d;
   int r = linear / 4 + 1;
   if (auction_start_column >= 1 && auction_start_column + d > 4) r -= 1;
   return r;
 }
-int display_column(int column, int d) { return (column - 1 + d) % 4 + 1; }
+int auction_display_column(int column, int d) { return (column - 1 + d) % 4 + 1; }
 
-int column_shift() {
+int auction_column_shift() {
   switch (screen_to_seat(2)) {
     case 2: return 0;  // West on the left
     case 1: return 1;  // South
@@ -255,12 +253,10 @@ int column_shift() {
   }
 }
 
-}  // namespace
-
 void auction_box_layout() {
   int W = client_width();
   compute_short_table();
-  int d = column_shift();
+  int d = auction_column_shift();
   int state = play_state();
 
   // Rows to show.
@@ -274,12 +270,12 @@ void auction_box_layout() {
         break;
       }
     }
-    R = last_column > 0 ? display_row(last_row, last_column, d) : display_row(last_row, 1, d);
+    R = last_column > 0 ? auction_display_row(last_row, last_column, d) : auction_display_row(last_row, 1, d);
   }
   if (pass_count != 3 && program_mode != 1 && card_motion_busy == 0 && movie_shown == 0 &&
       auction_row >= 1 && auction_row <= 20 && auction_column >= 1 && auction_column <= 4) {
-    R = display_row(auction_row, auction_column, d);
-    int next_column = display_column(auction_column, d);
+    R = auction_display_row(auction_row, auction_column, d);
+    int next_column = auction_display_column(auction_column, d);
     if (next_column + (2 - pass_count) > 4) R += 1;
   }
   if (R < 0) R = 0;

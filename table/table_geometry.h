@@ -36,6 +36,12 @@ int hand_position(int position, int what);
 int trick_card_position(int position, int want_y);
 // Lays out the auction box; the painter calls it at every paint of the table.
 void auction_box_layout();
+// The display columns start with the seat on the left: the shift d of a grid
+// column (0 West on the left, 1 South, 3 North, 2 East). A grid cell's display
+// row and column under it.
+int auction_column_shift();
+int auction_display_row(int row, int column, int d);
+int auction_display_column(int column, int d);
 
 // Decides short_table from the display switches and returns it.
 int compute_short_table();

@@ -241,32 +241,10 @@ void hover_quitted_tricks(platform::WindowHandle window, int x, int y) {
   repaint_table(1);
 }
 
-// The column shift of the auction box: the grid column shown first.
-int auction_shift() {
-  switch (screen_to_seat(position_left)) {
-    case seat_south: return 1;
-    case seat_north: return 3;
-    case seat_east: return 2;
-    default: return 0;
-  }
-}
-
+// The explained auction cell under the pointer: found by the same walk of
+// the grid that draws the cells.
 void hover_annotations(platform::WindowHandle window, int x, int y) {
-  int found = -1;
-  const platform::Rect& box = auction_box_rect;
-  if (box.contains(x, y) && auction_row_height > 0 && box.width() >= 4) {
-    int screen_row = first_auction_row - 1 + (y - box.top) / auction_row_height;
-    int screen_column = 1 + (x - box.left) / (box.width() / 4);
-    int row = screen_row;
-    int column = screen_column - auction_shift();
-    if (column < 1) {
-      column += 4;
-      row -= 1;
-    }
-    if (row >= 1 && row <= 20 && column >= 1 && column <= 4 && screen_column <= 4 &&
-        call_annotations[row][column][0] != '\0')
-      found = screen_row * 20 + screen_column;
-  }
+  int found = annotated_cell_at(x, y);
   if (found == annotation_hover) return;
   annotation_hover = found;
   if (found >= 0) platform::capture_mouse(window);

@@ -441,6 +441,12 @@ void draw_dummy_columns(Canvas& dc) {
 // ---------------------------------------------------------------- name boxes
 }  // namespace
 
+std::string rank_text(int rank) {
+  if (rank == 10) return "10";
+  if (rank == 11 && language_id == language_swedish) return "kn";
+  return std::string(1, rank_letters[rank]);
+}
+
 std::string name_box_text(int seat) {
   std::string seat_name(seat_names[seat], strnlen(seat_names[seat], 10));
   if (match_editor == 1 || match_header_seen == 1 || players_given == 1) {
@@ -563,12 +569,6 @@ void draw_picture_hand(Canvas& dc, int position, int seat) {
 }
 
 // ---------------------------------------------------------------- hands as text
-std::string rank_text(int rank) {
-  if (rank == 10) return "10";
-  if (rank == 11 && language_id == language_swedish) return "kn";
-  return std::string(1, rank_letters[rank]);
-}
-
 void draw_text_hand(Canvas& dc, int position, int seat, int u, const Rect& hand) {
   const bool shown = seat_visibility[seat] != 1;
   if (!shown) {

@@ -46,6 +46,9 @@ platform::Canvas& offscreen_canvas();
 void play_window_paint();
 // Drops the off-screen picture; the next paint makes one of the new size.
 void drop_offscreen_bitmap();
+// A rank as the table writes it: "10" for the ten, Swedish "kn" for the
+// jack, else the language's rank letter.
+std::string rank_text(int rank);
 // The text of a seat's name box: the seat name, or with the player's name in
 // a team match or once player names were given.
 std::string name_box_text(int seat);
