@@ -202,9 +202,7 @@ void commit_card() {
     if (play_window_exists()) repaint_table(1);
   }
   if (program_mode == 2 && match_header_seen && !pairs_event && current_trick == 14) {
-    scoring_board_limit = current_board;
-    board_swing(current_board);
-    scoring_board_limit = -1;
+    score_shown_board();
   }
   after_card_hook();
 }

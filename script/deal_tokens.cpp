@@ -253,19 +253,10 @@ void autoplay_token(const char* argument) {
 }
 
 void claim_token(const char* argument) {
-  claimed_tricks = std::atoi(argument);
+  // A claim is of 0 to 13 tricks, however the number is written.
+  claimed_tricks = match_number(argument, 0, 13);
   show_play_result();
-  score_shown_board();
-}
-
-void score_shown_board() {
-  if (!match_header_seen || pairs_event) return;
-  // A board number outside the header's range is not scored.
-  const int index = current_board - first_board;
-  if (index < 0 || index >= match_board_limit || index > last_board - first_board) return;
-  scoring_board_limit = current_board;
-  board_swing(index);
-  scoring_board_limit = -1;
+  score_claimed_board();
 }
 
 const TrickPlay* last_played_record() {

@@ -16,8 +16,6 @@ void explain_call_token(const char* argument);
 // Ends a running end-of-trick pause so that the next card may be played;
 // false when a complete trick still waits.
 bool finish_waiting_trick();
-// Scores the shown board of a team match (a claim or a passed-out auction).
-void score_shown_board();
 // The record of the last card played, or null when none was.
 struct TrickPlay;
 const TrickPlay* last_played_record();

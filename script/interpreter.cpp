@@ -100,6 +100,7 @@ bool scan_segment(int segment, bool last, int start, int end) {
     const bool executing = !looking_ahead;
 
     if (executing) {
+      token_end_offset = after;
       copy_argument(code, arg_start, arg_end);
       if (code == tok_KT) text_flag = -1;
       if (code == tok_NT || code == tok_AT || code == tok_IT || code == tok_IH || code == tok_IA ||
@@ -288,6 +289,30 @@ void end_of_scan_work(int selector, int saved_big_text, const char* saved_pictur
 }
 
 }  // namespace
+
+bool stop_shows_before_next_record(int offset) {
+  // Names are gathered as the scan gathers them; arguments are skipped.
+  char name[6];
+  int length = 0;
+  const int end = segment_start[2] > 0 && segment_start[2] < script_text_size ? segment_start[2] : script_text_size - 1;
+  for (int pos = offset; pos >= 0 && pos < end && script_text[pos] != 0; ++pos) {
+    const unsigned char c = static_cast<unsigned char>(script_text[pos]);
+    if (c != '|') {
+      if (c < ' ') length = 0;
+      else if (length < 5) name[length++] = static_cast<char>(std::toupper(c));
+      else length = 0;
+      continue;
+    }
+    const int code = lookup_token(name, length);
+    length = 0;
+    if (code < 0) return true;  // the text ends here for the scan
+    if (is_counted_stop(code)) return true;
+    if (code == tok_QX || code == tok_LF || code == tok_LM) return false;
+    while (pos + 1 < end && script_text[pos + 1] != '|' && script_text[pos + 1] != 0) ++pos;
+    ++pos;
+  }
+  return true;
+}
 
 void clear_segment_table() {
   for (int& s : segment_start) s = 0;

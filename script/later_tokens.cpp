@@ -23,11 +23,6 @@
 int user_call_pending = 0;
 int typed_key_state = 0;
 
-char match_results_text[12000];
-char match_mp_text[12000];
-char match_bn_text[12000];
-char match_pw_text[12000];
-char other_room_calls_text[12000];
 
 ScriptFont script_font_specs[5];
 platform::Font script_fonts[5];
@@ -69,99 +64,6 @@ void movie_keys(int vkey) {
   }
 }
 void start_editor_auction(int) {}
-
-namespace {
-// The next comma-separated field of p (advanced past its comma), at most
-// size - 1 characters kept; false when the argument has ended.
-bool next_field(const char*& p, char* out, std::size_t size) {
-  if (*p == 0) {
-    out[0] = 0;
-    return false;
-  }
-  std::size_t n = 0;
-  while (*p && *p != ',') {
-    if (n + 1 < size) out[n++] = *p;
-    ++p;
-  }
-  out[n] = 0;
-  if (*p == ',') ++p;
-  return true;
-}
-}  // namespace
-
-void parse_vg(const char* argument) {
-  reset_match();
-  const char* p = argument;
-  char field[50];
-  if (!next_field(p, field, sizeof field)) return;
-  if (field[0] == '!' && closed_room_pass == 0) closed_room_pass = 1;
-  copy_text(event_title, sizeof event_title, field);
-  if (!next_field(p, event_segment, sizeof event_segment)) return;
-  if (!next_field(p, field, sizeof field)) return;
-  const int form = std::toupper(static_cast<unsigned char>(field[0]));
-  scoring_form = form == 'B' ? 1 : 0;
-  pairs_event = form == 'P' ? 1 : 0;
-  char first[12], last[12];
-  if (!next_field(p, first, sizeof first) || !next_field(p, last, sizeof last)) return;
-  if (!next_field(p, team_names[0], sizeof team_names[0]) || !next_field(p, field, sizeof field)) return;
-  carry_overs[0] = std::atoi(field);
-  if (!next_field(p, team_names[1], sizeof team_names[1])) return;
-  // Missing carry-overs count as 0; the board range is kept inside the record.
-  carry_overs[1] = next_field(p, field, sizeof field) ? std::atoi(field) : 0;
-  first_board = std::atoi(first);
-  last_board = std::atoi(last);
-  if (first_board < 1) first_board = 1;
-  if (last_board < first_board) last_board = first_board;
-  if (last_board > first_board + match_board_limit - 1) last_board = first_board + match_board_limit - 1;
-  match_header_seen = 1;
-  team_totals[0] = carry_overs[0];
-  team_totals[1] = carry_overs[1];
-}
-
-void parse_pn(const char* argument) {
-  if (argument[0] == 0) {
-    players_given = 0;
-    return;
-  }
-  if (!match_header_seen)
-    for (auto& room : player_names)
-      for (auto& name : room) name[0] = 0;
-  const char* p = argument;
-  for (int i = 0; i < 8; ++i) {
-    char name[50];
-    if (!next_field(p, name, sizeof name)) break;
-    copy_text(player_names[i / 4][i % 4 + 1], sizeof player_names[0][0], name);
-  }
-  players_given = 1;
-}
-void parse_rs(const char* argument) { copy_text(match_results_text, sizeof match_results_text, argument); }
-void parse_mp(const char* argument) { copy_text(match_mp_text, sizeof match_mp_text, argument); }
-void parse_bn(const char* argument) { copy_text(match_bn_text, sizeof match_bn_text, argument); }
-void parse_pw(const char* argument) { copy_text(match_pw_text, sizeof match_pw_text, argument); }
-void read_other_room_auction(const char* argument) {
-  copy_text(other_room_calls_text, sizeof other_room_calls_text, argument);
-}
-void reset_match() {
-  copy_text(event_title, sizeof event_title, "Untitled match");
-  copy_text(event_segment, sizeof event_segment, "Untitled segment");
-  scoring_form = 0;
-  pairs_event = 0;
-  first_board = 1;
-  last_board = 64;
-  current_board = 0;
-  current_room = 0;
-  copy_text(team_names[0], sizeof team_names[0], "Team 1");
-  copy_text(team_names[1], sizeof team_names[1], "Team 2");
-  carry_overs[0] = carry_overs[1] = 0;
-  team_totals[0] = team_totals[1] = 0;
-  match_header_seen = 0;
-  scoring_board_limit = -1;
-  board_result_line[0] = 0;
-}
-void board_swing(int) {}
-void match_totals() {}
-void load_team_flags() {}
-void update_board_title() {}
 
 void reset_script_fonts() {
   for (int n = 0; n < 5; ++n) {
@@ -232,12 +134,10 @@ void continue_hot_letter(int ch) {
   if (up == continue_letter) continue_movie();
 }
 
-int match_editor = 0;
 int topic_link_opened = 0;
 void new_match() {}
 void open_match_dialog() {}
 void scroll_list(int) {}
-void go_to_board(int, int) {}
 void load_table() {}
 void open_annotation_window() {}
 void destroy_annotation_window() {}

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "script/match_record.h"
+#include "script/match_movie.h"
 #include "table/bidding_box.h"
 
 // ---- Auction advance, typed calls and cards, movie keys ----------------------
@@ -19,26 +19,6 @@ void advance_auction();
 void char_input(int ch);
 void movie_keys(int vkey);
 void start_editor_auction(int keep_dealer);
-
-// ---- Match record and team scoring ------------------------------------------------
-// Raw texts of the match tokens as last read (until the record is parsed).
-extern char match_results_text[12000];
-extern char match_mp_text[12000];
-extern char match_bn_text[12000];
-extern char match_pw_text[12000];
-extern char other_room_calls_text[12000];
-void parse_vg(const char* argument);
-void parse_pn(const char* argument);
-void parse_rs(const char* argument);
-void parse_mp(const char* argument);
-void parse_bn(const char* argument);
-void parse_pw(const char* argument);
-void read_other_room_auction(const char* argument);  // OB
-void reset_match();
-void board_swing(int index);
-void match_totals();
-void load_team_flags();
-void update_board_title();
 
 // ---- Script fonts, page-title settings and the continue button ------------------------
 struct ScriptFont {
@@ -71,12 +51,10 @@ void continue_movie();
 void continue_hot_letter(int ch);
 
 // ---- Dormant script and match tools ---------------------------------------------------
-extern int match_editor;       // 1 only after the new-match command, which nothing sends
 extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter
 void new_match();
 void open_match_dialog();
 void scroll_list(int direction);  // 1 one line down, -1 one line up
-void go_to_board(int room, int board);
 void load_table();
 void open_annotation_window();
 void destroy_annotation_window();

@@ -17,5 +17,9 @@ void run_movie(int selector);
 void movie_token_action(int at_target, int text_flag, int code);
 // Opens the file named by the LF/LM argument (or by search_name with 1).
 int open_linked_file(int from_search);  // 1 when the file was there and opened
+// Whether, from offset on, a counted stop or the text's end comes before the
+// next deal record (QX) or a file token (LF, LM): what was done before offset
+// is then shown on the table of the same record.
+bool stop_shows_before_next_record(int offset);
 // Zeroes the segment table (the opener calls it before loading a script).
 void clear_segment_table();

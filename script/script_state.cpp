@@ -19,6 +19,7 @@ int step_count = 0;
 int resume_offset = 0;
 int stop_segment = 0;
 int stop_token = 0;
+int token_end_offset = 0;
 int scan_end = 0;
 int target_segment = -1;
 int target_step = -1;

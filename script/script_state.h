@@ -17,6 +17,7 @@ extern int resume_offset;   // offset after the closing "|" of the current stop;
 extern int stop_segment;
 extern int stop_token;
 extern int scan_end;
+extern int token_end_offset;  // offset just behind the token being executed
 extern int target_segment;  // -1 after a reset
 extern int target_step;     // -1, or k while replaying to stop k
 extern int search_state;    // 0 none, 1 searching, 2 met an LF, 3 ran off the end

@@ -225,7 +225,11 @@ void deal_record_token(const char* argument) {
   copy_text(record_title, sizeof record_title, comma ? comma + 1 : "");
   if (match_header_seen) {
     current_room = upper_letter(name[0]) == 'O' ? 0 : 1;
-    if (name[0]) current_board = leading_int(name + 1);
+    // A board number beyond any match is no board (0): nothing scores it.
+    if (name[0]) {
+      const int board = match_number(name + 1, -1, match_board_number_max + 1);
+      current_board = (board < 0 || board > match_board_number_max) ? 0 : board;
+    }
   }
   bool reached = false;
   if (!replaying_position && !back_to_previous_chapter &&
@@ -498,13 +502,13 @@ void movie_token_action(int at_target, int text_flag, int code) {
       break;
 
     // ---- match record
-    case tok_VG: parse_vg(arg); break;
+    case tok_VG: match_header_token(arg); break;
     case tok_PN: parse_pn(arg); break;
     case tok_RS: parse_rs(arg); break;
     case tok_MP: parse_mp(arg); break;
     case tok_BN: parse_bn(arg); break;
     case tok_PW: parse_pw(arg); break;
-    case tok_OB: read_other_room_auction(arg); break;
+    case tok_OB: parse_ob(arg); break;
 
     // ---- script fonts and title settings
     case tok_FH:

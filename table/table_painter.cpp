@@ -277,9 +277,8 @@ void draw_title_box(Canvas& dc) {
     if (match_header_seen == 1 || match_editor == 1) {
       fill = light_grey;
       if (pairs_event == 1) {
-        int real = (current_board >= 0 && current_board < match_board_limit && board_numbers[current_board] > 0)
-                       ? board_numbers[current_board]
-                       : current_board;
+        const int index = match_board_index(current_board);
+        int real = (index >= 0 && board_numbers[index] > 0) ? board_numbers[index] : current_board;
         std::snprintf(buffer, sizeof buffer, "Board %i", real);
         lines[count++] = buffer;
       } else {

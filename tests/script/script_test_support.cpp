@@ -27,7 +27,7 @@ void load_script_text(const std::string& text) {
     if ((script_text[i - 2] | 32) == 'q' && (script_text[i - 1] | 32) == 'x' && script_text[i] == '|')
       ++deal_record_count;
   reset_movie_engine();
-  reset_match();
+  reset_match_record();  // the record alone: an open book stays open
   quick_play = 0;
   stepping_back = 0;
   lesson_replay = 0;
@@ -37,7 +37,7 @@ void load_script_text(const std::string& text) {
 
 void open_script_file(const std::string& path) {
   copy_text(current_path, sizeof current_path, path.c_str());
-  reset_match();
+  reset_match_record();  // the record alone: an open book stays open
   open_file();
 }
 
