@@ -860,6 +860,8 @@ struct LineUnitLowered {
 
 }  // namespace
 
+int title_fonts_made() { return banner_settings().made ? 1 : 0; }
+
 void paint_lesson_page(int selector, platform::Canvas& dc, int start_offset) {
   hotspot_last = -1;
   const int page_left = 0;

@@ -35,6 +35,7 @@
 #include "table/contents.h"
 #include "table/play_window.h"
 #include "table/repaint.h"
+#include "table/table_dormant.h"
 #include "table/table_fonts.h"
 #include "table/table_geometry.h"
 #include "table/table_input.h"
@@ -374,7 +375,9 @@ void draw_title_box(Canvas& dc) {
     dc.set_text_colour(rgb(255, 255, 64));
     centred_text(dc, inset, letter);
   }
-  dc.set_text_colour(colour_index != -1 ? script_colour_of(colour_index) : black);
+  // A book whose script made its own title fonts writes the lines in its colour.
+  const bool script_titles = book_open == 1 && title_fonts_made() == 1 && colour_index != -1;
+  dc.set_text_colour(script_titles ? script_colour_of(colour_index) : black);
   for (int i = 0; i < count; ++i) {
     Rect line{left + b, top + b + i * b, right - b, top + b + (i + 1) * b};
     centred_text(dc, line, lines[i]);
@@ -618,20 +621,23 @@ void draw_text_hand(Canvas& dc, int position, int seat, int u, const Rect& hand)
     dc.set_text_colour(is_red_suit(suit) ? suit_red : black);
     centred_text(dc, gcell, glyph);
     int x = gcell.right + 4;
-    // The ranks in the large font; a long suit that would not fit the box
-    // takes the next smaller font, so no rank lies outside its hand.
-    const platform::Font* fonts[3] = {&large_bold_font_1, &bold_table_font, &list_font};
+    // The ranks in the large font, 6 pixels apart. A suit too long for its
+    // hand box (seven or more cards) closes the gaps, and past that lets the
+    // ranks overlap evenly, so the line ends inside the box in one font.
+    dc.select_font(large_bold_font_1);
     int gap = 6;
-    for (int f = 0; f < 3; ++f) {
-      dc.select_font(*fonts[f]);
-      int need = 0;
-      for (int rank = 14; rank >= 2; --rank) {
-        int owner = card_owner[suit][rank];
-        if (owner == seat || (owner == -seat && (played_shown() || card_in_current_trick(suit, rank))))
-          need += dc.text_extent(rank_text(rank)).width + gap;
+    int widths = 0, shown = 0;
+    for (int rank = 14; rank >= 2; --rank) {
+      int owner = card_owner[suit][rank];
+      if (owner == seat || (owner == -seat && (played_shown() || card_in_current_trick(suit, rank)))) {
+        widths += dc.text_extent(rank_text(rank)).width;
+        ++shown;
       }
-      if (x + need <= hand.right - 2) break;
-      if (f == 2) gap = 3;
+    }
+    const int room = hand.right - 4 - x;
+    if (shown > 1 && widths + gap * (shown - 1) > room) {
+      int spare = room - widths;
+      gap = spare >= 0 ? spare / (shown - 1) : -((-spare + shown - 2) / (shown - 1));
     }
     for (int rank = 14; rank >= 2; --rank) {
       int owner = card_owner[suit][rank];
@@ -758,6 +764,7 @@ void draw_table(Canvas& dc) {
   bool columns = dummy_columns_drawn();
   if (columns) draw_dummy_columns(dc);
   draw_hands(dc, columns, u);
+  draw_team_flags(dc);
   if (pictures || annotate_cards == 1 || trick_display_s == 1) {
     draw_quitted_tricks(dc);
     draw_trick_text(dc, 0, play_window);

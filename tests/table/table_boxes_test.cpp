@@ -9,6 +9,8 @@
 
 #include "platform/test_mode.h"
 #include "platform/window.h"
+#include "lessons/book_file.h"
+#include "script/later_tokens.h"
 #include "script/match_record.h"
 #include "support/test_support.h"
 #include "table/auction_box.h"
@@ -451,6 +453,35 @@ TEST_F(TableBoxes, TrickTextsCurrentAndPastInEnglishAndGerman) {
   EXPECT_GT(count_colour({west.left, west.top, west.right, west.top + 40}, light_grey), 100);
   pictures_of_cards = 1;
   annotate_cards = -1;
+}
+
+}  // namespace
+
+namespace {
+
+// The title box writes its lines in the script colour only in a book whose
+// script made its own title fonts (P1); otherwise in black.
+TEST_F(TableBoxes, TitleLinesInTheScriptColourOnlyWithTheScriptsTitleFonts) {
+  std::snprintf(heading_lines[0], sizeof heading_lines[0], "MMMMMM");
+  heading_count = 1;
+  colour_red[1] = 0;
+  colour_green[1] = 0;
+  colour_blue[1] = 255;
+  colour_index = 1;
+  const int saved_book = book_open;
+  book_open = 1;
+  title_settings_text[0] = '\0';
+  paint();
+  const Colour blue = rgb(0, 0, 255);
+  EXPECT_EQ(count_colour(title_box_rect, blue), 0);
+  std::snprintf(title_settings_text, sizeof title_settings_text, "255,255,0,700,-24,Arial,400,-14,Arial,8,20,10,18");
+  paint();
+  save("boxes-title-script-colour.png");
+  EXPECT_GT(count_colour(title_box_rect, blue), 20);
+  title_settings_text[0] = '\0';
+  colour_index = -1;
+  heading_count = 0;
+  book_open = saved_book;
 }
 
 }  // namespace

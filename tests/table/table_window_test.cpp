@@ -136,6 +136,23 @@ TEST_F(TableWindow, TextHandsInBothViews) {
   EXPECT_GT(boxed, 200);
 }
 
+// A text hand keeps one font: the ace of West's thirteen hearts is as wide as
+// the ace of South's three diamonds, and the long suit still ends inside its box.
+TEST_F(TableWindow, TextHandsKeepOneFontForALongSuit) {
+  pictures_of_cards = -1;
+  paint();
+  const Rect& long_ace = card_rects[2][14];
+  const Rect& short_ace = card_rects[3][14];
+  ASSERT_FALSE(long_ace.empty());
+  ASSERT_FALSE(short_ace.empty());
+  EXPECT_EQ(long_ace.width(), short_ace.width());
+  EXPECT_EQ(long_ace.height(), short_ace.height());
+  EXPECT_LE(card_rects[2][2].right, hand_box_rects[2].right);
+  EXPECT_LT(card_rects[2][13].left, card_rects[2][12].left) << "the ranks stay in order";
+  std::printf("13-card suit in a %d-pixel text hand: two to ace spans %d pixels\n", hand_box_rects[2].width(),
+              card_rects[2][2].right - long_ace.left);
+}
+
 TEST_F(TableWindow, DummyColumnsAfterTheLead) {
   contract(4, 1, 1);  // four spades by South: North is dummy on top
   play(2, 2, 14);     // West leads the heart ace
