@@ -9,8 +9,10 @@
 #include "deals/deal_tools.h"
 #include "lessons/book.h"
 #include "script/stepping.h"
+#include "shell/command_ids.h"
 #include "shell/options.h"
 #include "table/deal_chooser.h"
+#include "table/toolbar.h"
 
 int previous_button_enabled = 0;
 int next_button_enabled = 0;
@@ -48,6 +50,8 @@ void update_prev_next_buttons() {
     next_button_enabled = current_chapter != chapter_count - 1;
   else
     next_button_enabled = !(no_series || (skill_level == 5 && deal_index == deals_per_level));
+  enable_toolbar_command(cmd_previous_chapter, previous_button_enabled);
+  enable_toolbar_command(cmd_next_chapter, next_button_enabled);
 }
 
 void update_option_check() {}

@@ -11,8 +11,7 @@ void disable_session_commands();
 // Declarer play: restart and back exactly when something has been played,
 // run to end enabled, next and stop disabled.
 void enable_play_commands();
-// Previous (1077) and next (1078) chapter or deal; those buttons are not on the
-// toolbar, so the states are kept for whoever asks.
+// Sets the toolbar's previous (1077) and next (1078) chapter or deal buttons.
 void update_prev_next_buttons();
 // The check of menu item 108 from option_108; there is no menu.
 void update_option_check();
