@@ -62,14 +62,18 @@ void follow_tree_with_student_card() {
     defence_state = defence_search;
     script_end_latch = script_end_depth = current_node->depth + 1;
   }
-  if (defence_state != defence_script) grow_play_tree(current_node);
+  // The search or the rules may take over while the script still has cards
+  // here (a defender with few cards left): the student's card then follows
+  // the script's alternatives as before, and nothing is grown beside them.
+  bool beyond_script = defence_state != defence_script && !has_script_child(current_node);
+  if (beyond_script) grow_play_tree(current_node);
   current_child = 0;
   search_to_target = 0;
   // Beyond the script the card goes to the first child (the one just grown);
   // in the script to the alternative of the card played or one touching it,
   // else to the lowest alternative.
   int slot = -1;
-  if (defence_state != defence_script) {
+  if (beyond_script) {
     slot = current_node->last_child >= 0 ? 0 : -1;
   } else {
     slot = find_matching_child(current_node, seat_to_play, selected_rank, selected_suit);

@@ -86,8 +86,17 @@ int find_matching_child(PlayNode* node, int seat, int rank, int suit) {
   return -1;
 }
 
+bool has_script_child(const PlayNode* node) {
+  if (!node) return false;
+  for (int i = 0; i <= node->last_child && i < 6; ++i)
+    if (node->children[i] && !node->children[i]->grown) return true;
+  return false;
+}
+
 void grow_play_tree(PlayNode* node) {
-  if (!node) return;
+  // A node with cards of the script below it is not beyond the script's end,
+  // even when the search or the rules already defend: nothing grows there.
+  if (!node || has_script_child(node)) return;
   int coming = node->depth % 4 == 0 ? trick_table[current_trick][1].player : next_seat(node->seat);
   if (!valid_seat(coming)) return;
   bool north_south = coming == 1 || coming == 3;

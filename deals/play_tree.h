@@ -25,7 +25,10 @@ PlayNode* new_play_node();
 // Slot of the child of node whose card is (rank, suit) or touches it for seat
 // (cards strictly between are played or seat's own); -1 none.
 int find_matching_child(PlayNode* node, int seat, int rank, int suit);
-// Adds a child for the coming card when play is beyond the script's end.
+// Whether a child of node was read from the deal file (not grown in play).
+bool has_script_child(const PlayNode* node);
+// Adds a child for the coming card when play is beyond the script's end
+// (never beside children of the script).
 void grow_play_tree(PlayNode* node);
 // Re-deals the unplayed West and East cards so that West holds node's west_hand.
 void apply_node_west_hand(PlayNode* node);

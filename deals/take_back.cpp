@@ -65,12 +65,9 @@ void undo_card() {
   if (declarer_play && current_trick == 1 && trick_position <= 2) return;
   if (current_trick == 1 && trick_position == 1) return;
 
-  PlayNode* node = nullptr;
-  if (declarer_play) {
-    node = current_node;
-    if (current_child >= 0 && defence_state != defence_script && current_node)
-      node = current_node->children[current_child];
-  }
+  // The node of the last card is current_node, whatever current_child says:
+  // a child in current_child is the next card's, not yet played.
+  PlayNode* node = declarer_play ? current_node : nullptr;
   if (current_trick < 14 && trick_position <= 4) trick_table[current_trick][trick_position].winner_player = -1;
 
   bool first = true;
