@@ -16,6 +16,7 @@
 #include "deals/opener.h"
 #include "deals/play_editors.h"
 #include "deals/play_messages.h"
+#include "deals/trick_search.h"
 #include "lessons/answer_entry.h"
 #include "platform/window.h"
 #include "script/later_tokens.h"
@@ -444,4 +445,31 @@ void finish_declarer_play() {
     }
   }
   after_result_hook();
+}
+
+void claim_declarer_play() {
+  // A trick waiting for its pause is completed first.
+  stop_trick_end_blink();
+  enable_nav_button(3, 0);
+  enable_nav_button(4, 0);
+  // The search starts from the last card played; before the opening lead
+  // there is none, and nothing to claim.
+  int t = trick_position == 1 ? current_trick - 1 : current_trick;
+  int p = trick_position == 1 ? 4 : trick_position - 1;
+  if (t < 1 || t > 13 || p < 1 || p > 4) return;
+  // The claim counts to the contract exactly, however long it takes.
+  long saved_budget = search_node_budget;
+  search_node_budget = 0;
+  build_sorted_hands();
+  search_to_target = 1;
+  int result = search_tricks(t, p);
+  search_to_target = 0;
+  search_node_budget = saved_budget;
+  if (result >= tricks_needed)
+    contract_made = 1;
+  else
+    contract_defeated = 1;
+  update_claim_button();
+  finish_declarer_play();
+  show_deal_result();
 }

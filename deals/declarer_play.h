@@ -29,3 +29,8 @@ void select_highest_card();
 void select_lowest_card();
 void program_turn_check();
 void finish_declarer_play();
+// Claim (command 1048) in a declarer-play deal: ends a waiting trick, disables
+// next and run to end, counts exactly whether North-South can still make the
+// contract from the last card played, marks it made or defeated and ends the
+// deal with its result word and result box.
+void claim_declarer_play();

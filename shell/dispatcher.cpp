@@ -137,20 +137,7 @@ void board_command(int id) {
 
 void claim_command() {
   if (program_mode == 1) {
-    int position = trick_position > 4 ? 4 : trick_position - 1;
-    int trick = current_trick;
-    if (position < 1 && trick > 1) {
-      --trick;
-      position = 4;
-    }
-    int result = search_tricks(trick, position < 1 ? 0 : position);
-    contract_made = result > 0 ? 1 : 0;
-    contract_defeated = result > 0 ? 0 : 1;
-    if (contract_made)
-      result_correct();
-    else
-      result_incorrect();
-    show_deal_result();
+    claim_declarer_play();
     return;
   }
   std::strcpy(prompt_request.prompt_caption, "Tricks claimed:");
