@@ -1,12 +1,13 @@
 // Dormant deal tools. The deal-file writer is live for the dealtool program;
 // everything else has no trigger in the running program and does what its
 // description says for the nothing it is given.
-// Invariant: the writer writes only values that fit a byte with the offset,
-// and only from valid tables, so its output always reads back.
+// Invariant: the writer stores every value with the offset in one byte; a
+// value that does not fit is reported as an error, never cut to fit.
 #include "deals/deal_tools.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "deals/byte_offset.h"
 #include "deals/deal_file.h"
@@ -20,17 +21,24 @@ CountRanges count_ranges[5][6];
 
 namespace {
 
+// Where the writer is and the first value of this write that did not fit.
+std::string writing_part;
+std::string write_error;
+
 void put(std::vector<unsigned char>& out, int logical) {
   int stored = logical + format_byte_offset;
-  if (stored < 0) stored = 0;
-  if (stored > 255) stored = 255;
+  if (stored < 0 || stored > 255) {
+    if (write_error.empty())
+      write_error = writing_part + ": the value " + std::to_string(logical) + " does not fit a byte of a deal file (" +
+                    std::to_string(-format_byte_offset) + " to " + std::to_string(255 - format_byte_offset) + ")";
+    stored = 0;
+  }
   out.push_back(static_cast<unsigned char>(stored));
 }
 
-}  // namespace
-
-void write_play_node(std::vector<unsigned char>& out, const PlayNode* node) {
+void write_node(std::vector<unsigned char>& out, const PlayNode* node) {
   if (!node) return;
+  writing_part = "the play tree, the card at play index " + std::to_string(node->depth);
   int children = 0;
   for (int slot = 0; slot < 6 && node->children[slot]; ++slot) children = slot + 1;
   put(out, node->rank);
@@ -45,17 +53,29 @@ void write_play_node(std::vector<unsigned char>& out, const PlayNode* node) {
     for (int i = 0; i < 14; ++i) put(out, i == 0 ? 0 : node->pitch_west[i]);
     for (int i = 0; i < 14; ++i) put(out, i == 0 ? 0 : node->pitch_east[i]);
   }
-  for (int slot = 0; slot < children; ++slot) write_play_node(out, node->children[slot]);
+  for (int slot = 0; slot < children; ++slot) write_node(out, node->children[slot]);
 }
 
-void write_deal_file_with_text(std::vector<unsigned char>& out, const std::vector<int>& lesson_text) {
+}  // namespace
+
+void write_play_node(std::vector<unsigned char>& out, const PlayNode* node) {
+  write_error.clear();
+  write_node(out, node);
+}
+
+bool write_deal_file_with_text(std::vector<unsigned char>& out, const std::vector<int>& lesson_text,
+                               std::string* error) {
   out.clear();
+  write_error.clear();
+  writing_part = "the code";
   for (int i = 0; i < 4; ++i) {
     const char c = i < static_cast<int>(std::strlen(deal_book_code)) ? deal_book_code[i] : ' ';
     put(out, static_cast<unsigned char>(c));
   }
+  writing_part = "the contract";
   put(out, tricks_needed);
   put(out, trump);
+  writing_part = "the hands";
   for (int suit = 1; suit <= 4; ++suit) {
     for (int rank = 2; rank <= 14; ++rank) {
       const int owner = card_owner[suit][rank];
@@ -63,24 +83,37 @@ void write_deal_file_with_text(std::vector<unsigned char>& out, const std::vecto
     }
     put(out, 0);
   }
-  write_play_node(out, play_tree_root);
+  write_node(out, play_tree_root);
+  writing_part = "the play tree";
   put(out, play_tree_end_marker);
+  writing_part = "the rules";
   const int rules_last = defender_rules_last < 0 ? -1 : defender_rules_last > 29 ? 29 : defender_rules_last;
   put(out, rules_last);
-  for (int r = 0; r <= rules_last; ++r)
+  for (int r = 0; r <= rules_last; ++r) {
+    writing_part = "rule " + std::to_string(r + 1);
     for (int value : defender_rules[r]) put(out, value);
-  for (int c : lesson_text)
-    if (c > 0 && c + format_byte_offset <= 255) put(out, c);
+  }
+  writing_part = "the lesson text";
+  for (int c : lesson_text) {
+    // The end byte 0 closes the text: one inside it cannot be stored.
+    if (c == 0 && write_error.empty()) write_error = "the lesson text: a byte 0 would end it early";
+    if (c != 0) put(out, c);
+  }
   put(out, 0);
+  writing_part = "the auction";
   for (int row = 1; row <= 5; ++row)
     for (int column = 1; column <= 4; ++column) {
       const AuctionCall cell = auction_grid[row][column];
       put(out, cell.level);
       put(out, cell.level > 0 && cell.call == 0 ? 5 : cell.call);
     }
+  if (error) *error = write_error;
+  return write_error.empty();
 }
 
-void write_deal_file(std::vector<unsigned char>& out) { write_deal_file_with_text(out, {}); }
+bool write_deal_file(std::vector<unsigned char>& out, std::string* error) {
+  return write_deal_file_with_text(out, {}, error);
+}
 
 bool write_bytes_to_path(const std::string& path, const std::vector<unsigned char>& bytes) {
   return platform::write_whole_path(path, bytes);

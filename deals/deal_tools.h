@@ -30,11 +30,13 @@ extern CountRanges count_ranges[5][6];
 // positive seats with a filler byte per suit, the tree from play_tree_root in
 // pre-order, the end marker, the rules, the lesson text (empty unless given)
 // and auction rows 1 to 5 with notrump written as call 5. Every byte carries
-// the format offset.
-void write_deal_file(std::vector<unsigned char>& out);
-// The same with a lesson text of logical bytes (commands and characters, the
-// end byte 0 added by the writer).
-void write_deal_file_with_text(std::vector<unsigned char>& out, const std::vector<int>& lesson_text);
+// the format offset. A value that does not fit a byte with the offset makes
+// the result false, with the first such value and its place in *error.
+bool write_deal_file(std::vector<unsigned char>& out, std::string* error = nullptr);
+// The same with a lesson text of logical bytes (commands and characters 1 to
+// 222; the end byte 0 is added by the writer).
+bool write_deal_file_with_text(std::vector<unsigned char>& out, const std::vector<int>& lesson_text,
+                               std::string* error = nullptr);
 // One node and its subtree in pre-order.
 void write_play_node(std::vector<unsigned char>& out, const PlayNode* node);
 // Writes the bytes to a file path; false when it cannot be written.

@@ -91,7 +91,10 @@ int write_command(const std::string& description_path, const std::string& out_pa
     return 1;
   }
   std::vector<unsigned char> bytes;
-  write_deal_file_with_text(bytes, text);
+  if (!write_deal_file_with_text(bytes, text, &error)) {
+    std::cerr << description_path << ": " << error << "\n";
+    return 1;
+  }
   // What is written must read back: the program refuses anything else.
   if (!read_deal(bytes)) {
     std::cerr << "dealtool: the deal does not read back (is the code's first letter unusual?)\n";

@@ -20,6 +20,14 @@ namespace dealtool {
 namespace {
 
 const char* const rank_chars = "23456789TJQKA";
+
+// A deal file stores each byte with the format offset added.
+constexpr int largest_text_byte = 255 - format_byte_offset;
+bool fits_a_byte(const std::string& text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) > largest_text_byte) return false;
+  return true;
+}
 const char* const suit_chars = "SHDC";
 
 std::string upper(std::string s) {
@@ -319,8 +327,10 @@ struct Parser {
         k = 7;
       } else if (kind == "RANDOM") {
         k = 9;
-        if (w.size() < 3) return fail("'random' needs a number 0-10");
-        args = {std::atoi(w[2].c_str())};
+        const int n = w.size() < 3 ? -1 : std::atoi(w[2].c_str());
+        if (n < 0 || n > 10 || w[2].find_first_not_of("0123456789") != std::string::npos)
+          return fail("'random' needs a number 0-10");
+        args = {n};
       } else if (kind == "WINNING") {
         k = 10;
       } else {
@@ -439,7 +449,11 @@ struct Parser {
         text->push_back(rest[i + 2] == 'T' ? '1' : rest[i + 2]);
         i += 2;
       } else {
-        text->push_back(static_cast<unsigned char>(c));
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte > largest_text_byte)
+          return fail("the character byte " + std::to_string(byte) + " does not fit a deal file (bytes 1 to " +
+                      std::to_string(largest_text_byte) + ")");
+        text->push_back(byte);
       }
     }
     text->push_back(16);
@@ -482,6 +496,8 @@ bool parse_description(const std::string& source, std::vector<int>& lesson_text,
     bool ok = true;
     if (key == "CODE") {
       if (w.size() != 2 || w[1].size() > 4) ok = p.fail("the code is one word of at most four characters");
+      else if (!fits_a_byte(w[1]))
+        ok = p.fail("a character of the code does not fit a deal file");
       else std::snprintf(deal_book_code, sizeof deal_book_code, "%s", upper(w[1]).c_str());
     } else if (key == "CONTRACT") {
       const std::string c = w.size() == 2 ? upper(w[1]) : "";
