@@ -11,6 +11,7 @@
 #include "deals/content_stream.h"
 #include "deals/deal_model.h"
 #include "deals/content_path.h"
+#include "deals/hand_layout.h"
 #include "script/text_copy.h"
 
 char pack_member_name[100];
@@ -93,6 +94,7 @@ void find_in_pack() {
 
 void read_hand_layout() {
   ContentStream& in = content_stream;
+  hand_layout_record = HandLayoutRecord{};
   for (;;) {
     const int c = in.next_byte();
     if (c < 0 || c == 128) break;
@@ -111,5 +113,6 @@ void read_hand_layout() {
       card_owner[suit][rank] = valid_seat(owner) ? owner : 0;
     }
   for (int i = 0; i < 3; ++i) in.next_byte();
+  read_hand_layout_record();
   in.close();
 }

@@ -15,6 +15,7 @@
 #include "deals/deal_tools.h"
 #include "deals/declarer_play.h"
 #include "deals/folder_pack.h"
+#include "deals/hand_layout.h"
 #include "deals/intro_page.h"
 #include "deals/play_tree.h"
 #include "lessons/book.h"
@@ -228,6 +229,20 @@ bool read_declarer_play_deal(int first_byte) {
   return true;
 }
 
+// The auction and play recorded in the single-hand file become the recorded
+// calls and cards that stepping goes through, from the recorded dealer.
+void take_recorded_play() {
+  const HandLayoutRecord& r = hand_layout_record;
+  if (!valid_seat(r.dealer)) return;
+  dealer = r.dealer;
+  auction_start_column = seat_column(r.dealer);
+  call_count = r.call_count;
+  for (int i = 0; i < r.call_count; ++i) call_list[i] = r.calls[i];
+  card_list[0] = r.card_count;
+  for (int i = 0; i < r.card_count; ++i) card_list[i + 1] = r.cards[i];
+  if (r.card_count < 52) card_list[r.card_count + 1] = 0;
+}
+
 void finish_after_loading() {
   if (program_mode == 1) {
     if (book_open == 1) {
@@ -257,6 +272,7 @@ void finish_after_loading() {
     card_list[0] = 0;
     update_board_title();
     start_play();
+    if (reload_without_file == 0) take_recorded_play();
     if (reload_without_file == 1) board_from_memory = 1;
     if (match_editor != 1) {
       board_from_memory = 0;

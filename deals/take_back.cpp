@@ -10,7 +10,9 @@
 #include "deals/take_back.h"
 
 #include "deals/declarer_play.h"
+#include "deals/opener.h"
 #include "lessons/answer_entry.h"
+#include "script/match_record.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "shell/options.h"
@@ -54,6 +56,15 @@ void unmark_pitch_entries(int code) {
       if (entry < -99 && -entry - 100 == code) entry += 100;
     }
   }
+}
+
+// A board of a match movie whose result the match record holds: its
+// auction is complete in the grid.
+bool match_board_result_recorded() {
+  if (!match_header_seen || current_room < 0 || current_room > 1) return false;
+  const int index = current_board - first_board;
+  if (index < 0 || index >= match_board_limit || index > last_board - first_board) return false;
+  return board_tricks_needed[current_room][index] >= 0;
 }
 
 }  // namespace
@@ -168,7 +179,8 @@ void undo_call() {
   int row = 0, column = 0;
   int dealer_column = auction_start_column >= 1 && auction_start_column <= 4 ? auction_start_column : 1;
   auto before_dealer = [&](int r, int c) { return r < 1 || (r == 1 && c < dealer_column); };
-  if (pass_count == 3 || auction_row == -1) {
+  const bool over = pass_count == 3 || auction_row == -1 || match_board_result_recorded();
+  if (over) {
     // The auction is over: its last call is the last non-empty cell.
     for (int r = 20; r >= 1 && !row; --r)
       for (int c = 4; c >= 1 && !row; --c) {
@@ -187,7 +199,9 @@ void undo_call() {
     enable_nav_button(0, 0);
     enable_nav_button(1, 0);
   }
-  if (next_call_index > 0) next_call_index -= 1;
+  // The recorded call index steps back with the call, except in a hand
+  // layout, whose stepping sets it from the calls left in the grid.
+  if (hand_layout_loaded != 1 && next_call_index > 0) next_call_index -= 1;
 
   auction_grid[row][column] = AuctionCall{0, 0};
   call_annotations[row][column][0] = 0;
@@ -195,6 +209,12 @@ void undo_call() {
   last_bid_strain = 0;
   pass_count = 0;
   doubling = 0;
+  if (over) {
+    // The auction runs again: the contract it had ended in is gone.
+    tricks_needed = 0;
+    trump = 0;
+    declarer = 0;
+  }
   seat_to_act = column_seat(column);
   // The emptied cell receives the next call again.
   auction_row = row;

@@ -1,9 +1,9 @@
 // The match, font, title and continue-button routines of the script engine
 // in their first form: the match header and names are read, the other match
 // tokens store their arguments, the font tokens record their fields, the
-// continue button is a flag with its caption, the movie keys post their step
-// commands, and the dormant tools' routines do nothing visible. The auction
-// advance is in auction_advance.cpp.
+// continue button is a flag with its caption, and the dormant tools' routines
+// do nothing visible. The auction advance is in auction_advance.cpp, typed
+// characters and the movie keys in typed_keys.cpp.
 #include "script/later_tokens.h"
 
 #include <cctype>
@@ -35,35 +35,6 @@ int continue_button_shown = 0;
 char continue_caption[200];
 char title_settings_text[1300];
 
-void char_input(int ch) {
-  // A question takes every key; then the continue button's hot letter.
-  // Typed letters do not choose cards yet.
-  if (question_open == 1) {
-    answer_key(ch);
-    return;
-  }
-  if (continue_button_shown) continue_hot_letter(ch);
-}
-
-void movie_keys(int vkey) {
-  auto post_if_enabled = [](int toolbar_command, int key_command) {
-    if (play_window && toolbar_command_enabled(toolbar_command) == 1)
-      platform::post_message(play_window, platform::msg_command, static_cast<std::uintptr_t>(key_command));
-  };
-  switch (vkey) {
-    case platform::key_return:
-      if (continue_button_shown) continue_movie();
-      break;
-    case platform::key_end: post_if_enabled(1065, 106); break;
-    case platform::key_home: post_if_enabled(1031, 102); break;
-    case platform::key_left:
-    case platform::key_down: post_if_enabled(1030, 103); break;
-    case platform::key_up:
-    case platform::key_right: post_if_enabled(1064, 105); break;
-    default: break;
-  }
-}
-void start_editor_auction(int) {}
 
 void reset_script_fonts() {
   for (int n = 0; n < 5; ++n) {

@@ -8,6 +8,7 @@
 #include "deals/deal_file.h"
 #include "deals/declarer_play.h"
 #include "deals/deal_model.h"
+#include "deals/opener.h"
 #include "deals/play_tree.h"
 #include "deals/take_back.h"
 #include "lessons/answer_entry.h"
@@ -48,6 +49,48 @@ const int nav_commands[6] = {1031, 1030, 104, 1064, 1065, 1143};
 int previous_page = -1;  // the declarer-play deal's page before the last change
 
 bool in_script() { return program_mode == 2; }
+
+// A single-hand file shown as a script.
+bool hand_layout() { return program_mode == 2 && hand_layout_loaded == 1; }
+
+bool auction_at_first_cell() {
+  const int first_column = auction_start_column >= 1 && auction_start_column <= 4 ? auction_start_column : 1;
+  return auction_row == 1 && auction_column == first_column;
+}
+
+int calls_in_grid() {
+  int n = 0;
+  for (int row = 1; row <= 20; ++row)
+    for (int column = 1; column <= 4; ++column)
+      if (auction_grid[row][column].level != 0 || auction_grid[row][column].call != 0) ++n;
+  return n;
+}
+
+// Recorded calls the running auction has not had yet, or recorded cards
+// left once the auction has ended in a contract.
+bool recorded_calls_left() { return next_call_index < call_count && pass_count < 3 && auction_row != -1; }
+bool recorded_cards_left() {
+  return (pass_count >= 3 || auction_row == -1) && tricks_needed > 6 && next_card_index >= 1 &&
+         next_card_index <= card_list[0] && next_card_index <= 52;
+}
+
+// Back in a hand layout: the last recorded card, or with no card played the
+// last call. The call index follows the calls left in the grid, so that next
+// applies the call taken back again.
+void take_back_hand_layout_step() {
+  if (current_trick > 1 || trick_position > 1) {
+    undo_card();
+    if (next_card_index > 1) --next_card_index;
+  } else if (!auction_at_first_cell()) {
+    undo_call();
+    next_call_index = calls_in_grid();
+  }
+}
+
+// What a step can change in a hand layout or a script: no change means no progress.
+long position_mark() {
+  return ((static_cast<long>(resume_offset) * 1000 + step_count) * 128 + next_call_index) * 64 + next_card_index;
+}
 
 int current_segment() { return target_segment >= 1 ? target_segment : 1; }
 
@@ -134,8 +177,12 @@ void step_forward() {
     update_nav_buttons();
     if (big_text == 1) repaint_play_window(1);
     else if (text_mode == 1) repaint_play_window(0);
-  } else {
+  } else if (search_state == 2 || !hand_layout()) {
     search_state = 0;
+  } else {
+    if (autoscroll_state == 0) enable_nav_button(1, 1);
+    advance_auction();
+    update_nav_buttons();
   }
 }
 
@@ -178,7 +225,8 @@ void step_back() {
     quick_play = 0;
     update_nav_buttons();
     repaint_play_window(0);
-  } else if (book_open && current_chapter > 0 && in_script() && step_count < 2 && script_autoplay == 0) {
+  } else if (book_open && current_chapter > 0 && in_script() && step_count < 2 && script_autoplay == 0 &&
+             (!hand_layout() || auction_at_first_cell())) {
     opening_previous_chapter = 1;
     link_record_index = -1;
     back_to_previous_chapter = 1;
@@ -188,6 +236,9 @@ void step_back() {
     play_to_deal_end();
     replaying_position = 0;
     back_to_previous_chapter = 0;
+  } else if (hand_layout() && entry_mode == 0 && script_autoplay == 0) {
+    take_back_hand_layout_step();
+    update_nav_buttons();
   } else if (program_mode == 1 || script_autoplay == 1) {
     if (script_autoplay == 1 || current_trick > 1 || trick_position > 2) undo_card();
     if (in_script()) update_nav_buttons();
@@ -206,6 +257,30 @@ void restart_deal() {
     return;
   }
   close_bid_box();
+  if (hand_layout()) {
+    stepping_back = 1;
+    const bool was_complete = trick_position == 5;
+    stop_trick_end_blink();
+    stepping_back = 0;
+    if (!was_complete) program_turn_check();
+    // Back step by step to the layout's start: no card played, no call made.
+    if (play_window) step_list_mode = 1;
+    restart_loop = 1;
+    record_found = 0;
+    while (record_found == 0 &&
+           !(current_trick == 1 && trick_position == 1 && step_count <= 1 && auction_at_first_cell())) {
+      const long before = position_mark() * 100 + current_trick * 10 + trick_position + auction_row * 7;
+      step_back();
+      if (position_mark() * 100 + current_trick * 10 + trick_position + auction_row * 7 == before) break;
+    }
+    record_found = 0;
+    restart_loop = 0;
+    step_list_mode = 0;
+    target_step = 0;
+    update_nav_buttons();
+    repaint_play_window(0);
+    return;
+  }
   if (program_mode == 1) {
     stepping_back = 1;
     const bool was_complete = trick_position == 5;
@@ -261,13 +336,13 @@ void play_to_deal_end() {
   search_state = 1;
   quick_play = 2;
   record_found = 0;
-  if (resume_offset > 0) {
+  if (resume_offset > 0 || (hand_layout() && (recorded_calls_left() || recorded_cards_left()))) {
     while (search_state == 1 && record_found == 0) {
-      const int before_offset = resume_offset;
-      const int before_step = step_count;
+      const long before = position_mark();
       step_forward();
-      // A step that made no progress ends the search.
-      if (resume_offset == before_offset && step_count == before_step) break;
+      // A step that made no progress ends the search (a hand layout's last
+      // recorded card leaves nothing to search for).
+      if (position_mark() == before) break;
     }
   }
   const int ended_at_file = search_state == 2;
@@ -317,6 +392,16 @@ void run_to_end() {
       if (current_trick * 10 + trick_position == before) break;
     }
     quick_play = 0;
+  } else if (entry_mode > 0) {
+    const int saved = quick_play;
+    quick_play = 1;
+    while (next_call_index < call_count || (next_card_index >= 1 && next_card_index <= card_list[0])) {
+      const long before = position_mark();
+      advance_auction();
+      if (position_mark() == before) break;
+    }
+    quick_play = saved;
+    repaint_play_window(0);
   }
   // A deal read as text has no automatic stepping here: nothing changes.
   focus_question_controls();
@@ -411,7 +496,9 @@ void update_nav_buttons() {
   if (autoscroll_state != 0 || program_mode == 4) return;
   enable_nav_button(2, 0);
   const bool match = match_header_seen != 0;
-  const bool at_start = step_count < 2 || (match && at_record_start());
+  const bool layout = hand_layout();
+  const bool at_start = layout ? next_call_index == 0 && auction_at_first_cell()
+                               : step_count < 2 || (match && at_record_start());
   if (at_start) {
     enable_nav_button(1, book_open && current_chapter > 0);
     enable_nav_button(0, 0);
@@ -424,10 +511,16 @@ void update_nav_buttons() {
     enable_nav_button(0, !restart_off);
   }
   const bool board_end = match && at_board_end();
+  const bool passed_out = !layout && (pass_count >= 3 || auction_row == -1) && tricks_needed < 7 && pass_count >= 0;
   const bool later_step = step_count < segment_step_max[current_segment()] || resume_offset > 0;
-  if (!board_end && next_stop_opens_file == 0 && later_step) {
+  const bool recorded = recorded_calls_left() || (layout && recorded_cards_left());
+  const bool forward = entry_mode == 0 ? later_step || recorded || passed_out
+                                       : later_step || recorded_calls_left() ||
+                                             (next_card_index >= 1 && next_card_index <= card_list[0]);
+  if (!board_end && next_stop_opens_file == 0 && forward) {
     enable_nav_button(3, 1);
-    enable_nav_button(4, match || (program_mode != 1 && program_mode != 2) || deal_record_index < deal_record_count);
+    enable_nav_button(4, match || layout || (program_mode != 1 && program_mode != 2) ||
+                             deal_record_index < deal_record_count);
   } else {
     const bool book_next = book_open && (program_mode == 1 || (in_script() && next_stop_opens_file == 1 &&
                                                                 current_chapter < chapter_count - 1));

@@ -4,6 +4,7 @@
 //   dealtool write <description.txt> <deal-file>   write a deal file from a description
 //   dealtool dump <deal-file>                       print a deal file as a description
 //   dealtool pack <folder> <file>...                write <folder>/INDEX and <folder>/DATA
+//   dealtool hand <description.txt> <file>          write a single-hand file (a hand layout)
 //
 // The description is plain text, one statement a line; '#' starts a comment
 // (except in text lines). Cards are a suit letter and a rank: SA, HT or H10, D2.
@@ -39,6 +40,14 @@
 //                             the program); in it [played CA SA], [back CA],
 //                             [westhand <13 cards>], [mark <seat|NS|EW> <suit>]
 //                             and card mentions @HA.
+//
+// A hand layout's description has the four hands, and may record an auction
+// and a play that stepping through the layout shows call by call and card by
+// card:
+//
+//   auction W P 1H P 4H P P P any number of legal calls from the dealer
+//   play SK S3 SA S2 ...      legal cards in play order from the opening
+//                             lead (only after an auction ending in a contract)
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -66,7 +75,8 @@ bool read_file(const std::string& path, std::vector<unsigned char>& bytes) {
 int usage() {
   std::cerr << "usage: dealtool write <description> <deal-file>\n"
                "       dealtool dump <deal-file>\n"
-               "       dealtool pack <folder> <file>...\n";
+               "       dealtool pack <folder> <file>...\n"
+               "       dealtool hand <description> <single-hand-file>\n";
   return 2;
 }
 
@@ -100,6 +110,27 @@ int write_command(const std::string& description_path, const std::string& out_pa
     std::cerr << "dealtool: the deal does not read back (is the code's first letter unusual?)\n";
     return 1;
   }
+  if (!write_bytes_to_path(out_path, bytes)) {
+    std::cerr << "dealtool: cannot write " << out_path << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int hand_command(const std::string& description_path, const std::string& out_path) {
+  std::vector<unsigned char> source;
+  if (!read_file(description_path, source)) {
+    std::cerr << "dealtool: cannot read " << description_path << "\n";
+    return 1;
+  }
+  HandLayoutRecord record;
+  std::string error;
+  if (!dealtool::parse_hand_layout(std::string(source.begin(), source.end()), record, error)) {
+    std::cerr << description_path << ": " << error << "\n";
+    return 1;
+  }
+  std::vector<unsigned char> bytes;
+  write_hand_layout(bytes, record);
   if (!write_bytes_to_path(out_path, bytes)) {
     std::cerr << "dealtool: cannot write " << out_path << "\n";
     return 1;
@@ -152,6 +183,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string command = argv[1];
   if (command == "write" && argc == 4) return write_command(argv[2], argv[3]);
+  if (command == "hand" && argc == 4) return hand_command(argv[2], argv[3]);
   if (command == "dump" && argc == 3) return dump_command(argv[2]);
   if (command == "pack" && argc >= 4) return pack_command(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   return usage();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "deals/byte_offset.h"
+#include "deals/call_rules.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
 #include "deals/content_path.h"
@@ -710,4 +711,156 @@ std::string describe_deal() {
   return out.str();
 }
 
+namespace {
+
+bool fail_at(std::string& error, int line, const std::string& message) {
+  error = "line " + std::to_string(line) + ": " + message;
+  return false;
+}
+
+// True when the recorded calls have ended the auction: three passes after a
+// bid, or four passes.
+bool auction_ended(const HandLayoutRecord& r) {
+  const int n = r.call_count;
+  bool bid = false;
+  for (int i = 0; i < n; ++i) bid = bid || r.calls[i] / 10 > 0;
+  const int tail = bid ? 3 : 4;
+  if (n < tail) return false;
+  for (int i = n - tail; i < n; ++i)
+    if (r.calls[i] != call_pass) return false;
+  return true;
+}
+
+// The calls of a hand layout's auction, each legal where it is made.
+bool layout_auction(const std::vector<std::string>& w, int line, HandLayoutRecord& r, std::string& error) {
+  r.dealer = w.size() > 1 ? seat_of(w[1]) : 0;
+  if (!r.dealer) return fail_at(error, line, "the auction starts with the dealer (S W N E)");
+  AuctionState state{0, 0, 0, 0, r.dealer};
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    const std::string c = upper(w[i]);
+    int level = 0, call = 0;
+    if (c == "P" || c == "PASS") call = call_pass;
+    else if (c == "X") call = call_double;
+    else if (c == "XX") call = call_redouble;
+    else if (c.size() >= 2 && c[0] >= '1' && c[0] <= '7') {
+      const std::string s = c.substr(1);
+      level = c[0] - '0';
+      call = s == "NT" || s == "N" ? 0 : s.size() == 1 ? suit_of(s[0]) : -1;
+      if (call < 0) return fail_at(error, line, "unknown call '" + w[i] + "'");
+    } else {
+      return fail_at(error, line, "unknown call '" + w[i] + "'");
+    }
+    if (auction_ended(r)) return fail_at(error, line, "a call after the end of the auction");
+    if (!call_is_legal(state, level, call)) return fail_at(error, line, "the call '" + w[i] + "' is not legal there");
+    if (r.call_count >= 80) return fail_at(error, line, "an auction of at most 80 calls");
+    r.calls[r.call_count++] = call_code(level, call);
+    if (level > 0) {
+      state.contract_level = level;
+      state.last_bid_strain = call;
+      state.last_bidder = state.seat_to_act;
+      state.doubling = 0;
+    } else if (call != call_pass) {
+      state.doubling = call == call_double ? 2 : 4;
+    }
+    state.seat_to_act = next_seat(state.seat_to_act);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parse_hand_layout(const std::string& source, HandLayoutRecord& record, std::string& error) {
+  std::memset(card_owner, 0, sizeof card_owner);
+  record = HandLayoutRecord{};
+  std::istringstream in(source);
+  std::string line;
+  int number = 0;
+  std::vector<std::pair<int, std::vector<std::string>>> later;
+  while (std::getline(in, line)) {
+    ++number;
+    const std::size_t hash = line.find('#');
+    if (hash != std::string::npos) line = line.substr(0, hash);
+    const std::vector<std::string> w = words_of(line);
+    if (w.empty()) continue;
+    const std::string key = upper(w[0]);
+    if (seat_of(key) && key.size() > 1) {
+      if (!parse_hand(w, 1, seat_of(key), error)) return fail_at(error, number, error);
+    } else if (key == "AUCTION" || key == "PLAY") {
+      later.push_back({number, w});
+    } else {
+      return fail_at(error, number, "unknown keyword '" + w[0] + "'");
+    }
+  }
+  count_suit_lengths(1, 4, 1, 4);
+  for (int seat = 1; seat <= 4; ++seat)
+    if (cards_held(seat) != 13) {
+      error = std::string("the ") + seat_word(seat) + " hand has " + std::to_string(cards_held(seat)) + " cards";
+      return false;
+    }
+  std::vector<int> played;
+  int play_line = 0;
+  for (const auto& [at, w] : later) {
+    if (upper(w[0]) == "AUCTION") {
+      if (!layout_auction(w, at, record, error)) return false;
+      continue;
+    }
+    play_line = at;
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      const int card = card_of(w[i]);
+      if (card < 0) return fail_at(error, at, "unknown card '" + w[i] + "'");
+      played.push_back(card);
+    }
+  }
+  if (played.empty()) return true;
+  // The play needs a contract: the last bid, declared by the first of its
+  // side to name the strain; the seat after the declarer leads.
+  int last_bid = -1;
+  for (int i = 0; i < record.call_count; ++i)
+    if (record.calls[i] / 10 > 0) last_bid = i;
+  if (!auction_ended(record) || last_bid < 0) return fail_at(error, play_line, "cards are played only after an auction that ends in a contract");
+  auto seat_at = [&](int i) { return (record.dealer - 1 + i) % 4 + 1; };
+  const int strain = record.calls[last_bid] % 10;
+  int declarer_seat = seat_at(last_bid);
+  for (int i = 0; i <= last_bid; ++i)
+    if (record.calls[i] / 10 > 0 && record.calls[i] % 10 == strain &&
+        (seat_at(i) == declarer_seat || seat_at(i) == partner_of(declarer_seat))) {
+      declarer_seat = seat_at(i);
+      break;
+    }
+  const int trump_suit = strain >= 1 && strain <= 4 ? strain : 0;
+  if (played.size() > 52) return fail_at(error, play_line, "at most 52 cards");
+  int to_play = next_seat(declarer_seat);
+  std::vector<int> trick;
+  int leader = to_play;
+  for (const int card : played) {
+    const int suit = code_suit(card), rank = code_rank(card);
+    if (card_owner[suit][rank] != to_play)
+      return fail_at(error, play_line, card_text(card) + " is not a card of the " + seat_word(to_play) + " hand");
+    if (!trick.empty()) {
+      const int led = code_suit(trick.front());
+      if (suit != led && suit_length[to_play][led] > 0)
+        return fail_at(error, play_line, "the " + std::string(seat_word(to_play)) + " hand must follow suit with " +
+                                              card_text(card) + "'s trick");
+    }
+    card_owner[suit][rank] = -to_play;
+    suit_length[to_play][suit] -= 1;
+    trick.push_back(card);
+    record.cards[record.card_count++] = card;
+    if (trick.size() == 4) {
+      const int winner = trick_winner_index(trick, trump_suit);
+      leader = (leader - 1 + winner) % 4 + 1;
+      to_play = leader;
+      trick.clear();
+    } else {
+      to_play = next_seat(to_play);
+    }
+  }
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank)
+      if (card_owner[suit][rank] < 0) card_owner[suit][rank] = -card_owner[suit][rank];
+  count_suit_lengths(1, 4, 1, 4);
+  return true;
+}
+
 }  // namespace dealtool
+

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "deals/hand_layout.h"
+
 namespace dealtool {
 
 // Parses a description into the deal model (owners, contract, book code, play
@@ -21,5 +23,11 @@ std::string describe_deal();
 // Sets deal_book_code from a deal file's four header characters (trailing
 // spaces dropped), as the description names it.
 void code_from_header(const std::vector<unsigned char>& bytes);
+
+// Parses the description of a single-hand file into card_owner and the
+// record of its auction and play: the four hands, "auction <dealer> <calls>"
+// (every call legal) and "play <cards>" (every card legal, after an auction
+// that ends in a contract). On an error returns false with a message.
+bool parse_hand_layout(const std::string& text, HandLayoutRecord& record, std::string& error);
 
 }  // namespace dealtool
