@@ -466,7 +466,17 @@ void PagePainter::draw_toolbar_picture(int n) {
 }
 
 void PagePainter::diagram(const MarkupItem& item) {
-  const DiagramPlace place{x_, y_, measuring() ? 1 : 0};
+  DiagramPlace place;
+  place.x = x_;
+  place.y = y_;
+  place.measuring = measuring() ? 1 : 0;
+  place.in_box = box_state_ != 0 ? 1 : 0;
+  place.box_top = box_state_ != 0 ? box_top_ : -1;
+  place.page_right = page_right_;
+  place.unit = unit_;
+  place.text_colour = text_colour_;
+  place.highlight = highlight_;
+  place.background = drawing_colour(background_brush);
   const bool hand = item.kind == MarkupKind::hand_diagram;
   const DiagramExtent extent = hand ? draw_hand_diagram(dc_, text_ + item.arg_start, item.arg_length, place)
                                     : draw_auction_diagram(dc_, text_ + item.arg_start, item.arg_length, place);
