@@ -13,6 +13,7 @@
 
 #include "deals/declarer_play.h"
 #include "deals/deal_model.h"
+#include "deals/opener.h"
 #include "deals/play_messages.h"
 #include "double_dummy.h"
 #include "lessons/book.h"
@@ -27,7 +28,13 @@
 #include "support/test_support.h"
 #include "table/card_flight.h"
 #include "table/contents.h"
+#include "script/token_state.h"
+#include "table/auction_box.h"
+#include "table/message_box.h"
 #include "table/play_window.h"
+#include "table/repaint.h"
+#include "table/table_fonts.h"
+#include "table/table_geometry.h"
 
 namespace {
 
@@ -54,6 +61,27 @@ class DefaultBook : public testing::Test {
     }
   }
 };
+
+// Every call made so far stands in the auction box, when the box is shown
+// and the auction fits it unscrolled.
+void expect_every_call_shown() {
+  if (hide_auction == 1 || no_auction == 1 || play_window == nullptr) return;
+  repaint_play_window(1);
+  if (first_auction_row != 1 || auction_rows_needed - 1 > auction_rows_visible) return;
+  int calls = 0;
+  bool ended = false;
+  int column = auction_start_column >= 1 && auction_start_column <= 4 ? auction_start_column : 1;
+  for (int row = 1; row <= 20 && !ended; ++row, column = 1)
+    for (; column <= 4 && !ended; ++column) {
+      ended = auction_grid[row][column].level == 0 && auction_grid[row][column].call == 0;
+      if (!ended) ++calls;
+    }
+  AuctionCell cells[80];
+  const int n = auction_cells(cells);
+  int shown = 0;
+  for (int i = 0; i < n; ++i) shown += cells[i].question ? 0 : 1;
+  EXPECT_EQ(shown, calls) << "calls of the auction in the box at step " << step_count;
+}
 
 int chapter_index(const char* file) {
   for (int i = 0; i < chapter_count; ++i)
@@ -98,12 +126,21 @@ bool holds(int seat, Card c) { return card_owner[c.suit][c.rank] == seat; }
 
 // Plays the deal for the student: the given cards of North and South while
 // they fit, then the best card double dummy. Returns the result word.
-std::string play_deal(const std::vector<Card>& student_line) {
+// The first two bytes of the contract box: the level and the trump symbol
+// byte, or the notrump word's first letter.
+std::string contract_strain_text() {
+  if (trump >= 1 && trump <= 4) return std::string(1, suit_glyph(trump));
+  return "N";
+}
+
+std::string play_deal(const std::vector<Card>& student_line, const std::string& picture_name = "") {
   size_t next = 0;
+  bool contract_checked = false;
   for (int guard = 0; guard < 200 && current_trick <= 13; ++guard) {
+    if (rating_state == -2) break;  // the deal's result is shown
     if (trick_pause_count != 0) stop_trick_end_blink();
     platform::deliver_pending_messages();
-    if (current_trick > 13) break;
+    if (current_trick > 13 || rating_state == -2) break;
     int seat = seat_to_play;
     if (seat != 1 && seat != 3) {
       platform::test::advance_clock(500);
@@ -116,8 +153,29 @@ std::string play_deal(const std::vector<Card>& student_line) {
     selected_rank = card.rank;
     commit_card();
     platform::deliver_pending_messages();
+    if (current_trick >= 3 && trick_pause_count == 0 && !contract_checked) {
+      // In play the contract box shows the contract and the tricks so far.
+      contract_checked = true;
+      repaint_play_window(1);
+      EXPECT_FALSE(trick_count_rect.empty());
+      EXPECT_EQ(trick_count_text.substr(0, 2), std::to_string(contract_level) + contract_strain_text());
+      EXPECT_EQ(ns_tricks + ew_tricks, current_trick - 1);
+      if (!picture_name.empty())
+        platform::test::save_window_png(play_window, test_support::output_folder() / (picture_name + "-in-play.png"));
+    }
   }
   for (int i = 0; i < 20 && trick_pause_count != 0; ++i) platform::test::advance_clock(500);
+  // The end of the deal: the rating box with the verdict and the rating word.
+  EXPECT_EQ(rating_state, -2);
+  EXPECT_GT(trick_pause_count, 0) << "the rating box waits for a key";
+  std::string lines[3];
+  EXPECT_EQ(message_box_lines(lines), 2);
+  EXPECT_EQ(lines[0], contract_made == 1 ? "Correct" : "Incorrect");
+  EXPECT_EQ(lines[1], result_word);
+  if (!picture_name.empty()) {
+    repaint_play_window(1);
+    platform::test::save_window_png(play_window, test_support::output_folder() / (picture_name + "-result.png"));
+  }
   return result_word;
 }
 
@@ -162,6 +220,7 @@ TEST_F(DefaultBook, StartsOnTheContentsAndEveryLessonStepsToItsEndAndBack) {
       const int before = step_count;
       step_forward();
       settle();
+      expect_every_call_shown();
       if (step_count == before) break;
       if (++stops == 1) save_png(std::string("book-chapter-") + std::to_string(ch + 1) + ".png");
     }
@@ -191,7 +250,8 @@ TEST_F(DefaultBook, PracticeDealsEndCorrectAlongTheirLineAndIncorrectAlongTheWro
       ASSERT_EQ(program_mode, 1);
       EXPECT_EQ(platform::window_text(play_window), std::string("Bridge for Beginners - ") + chapter_titles[ch]);
       platform::deliver_pending_messages();
-      EXPECT_EQ(play_deal(wrong ? cards(p.wrong_line) : expected_line(deal)), wrong ? "Incorrect" : "Correct");
+      const std::string picture = std::string("book-practice-") + deal + (wrong ? "-wrong" : "");
+      EXPECT_EQ(play_deal(wrong ? cards(p.wrong_line) : expected_line(deal), picture), wrong ? "Incorrect" : "Correct");
     }
   }
 }

@@ -16,7 +16,11 @@
 #include "script_test_support.h"
 #include "shell/command_ids.h"
 #include "shell/dispatcher.h"
+#include "support/test_support.h"
+#include "table/auction_box.h"
 #include "table/play_window.h"
+#include "table/repaint.h"
+#include "table/table_geometry.h"
 
 namespace {
 
@@ -76,6 +80,45 @@ TEST_F(WithTableWindow, AFullPageBufferBeepsOncePerAppend) {
   load_script_text(text);
   EXPECT_EQ(commentary_length, commentary_text_size - 1);
   EXPECT_EQ(platform::test::beep_count() - before, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A lesson's MB calls all stand in the auction box, every call of every round,
+// whichever seat deals and so whichever column ends the auction.
+TEST_F(WithTableWindow, EveryCallOfAnMbAuctionStandsInTheAuctionBox) {
+  const AuctionCall calls[] = {{1, 1}, {0, 1}, {2, 1}, {0, 1}, {4, 1}, {0, 2}, {0, 1}, {0, 1}, {0, 1}};
+  platform::show_window(play_window, platform::Show::normal);
+  for (int dealer_seat = 1; dealer_seat <= 4; ++dealer_seat) {
+    SCOPED_TRACE(dealer_seat);
+    std::string text = "md|3SAK43HKJ5DQ72C854,S87HQT982DAJ3CKJ6,SQJT2HA43DK95CAQ7,|mb|1Sp2Sp4Sxppp|pg||";
+    text[3] = static_cast<char>('0' + dealer_seat);
+    load_script_text(text);
+    repaint_play_window(1);
+    platform::test::save_window_png(play_window, test_support::output_folder() /
+                                                     ("auction-box-dealer-" + std::to_string(dealer_seat) + ".png"));
+    AuctionCell cells[80];
+    ASSERT_EQ(auction_cells(cells), 9);
+    for (int i = 0; i < 9; ++i) {
+      const AuctionCall& shown = auction_grid[cells[i].row][cells[i].column];
+      EXPECT_EQ(shown.level, calls[i].level) << i;
+      EXPECT_EQ(shown.call, calls[i].call) << i;
+      EXPECT_FALSE(cells[i].rect.empty());
+      EXPECT_TRUE(auction_box_rect.contains(cells[i].rect.left, cells[i].rect.top)) << i;
+      if (i > 0) {
+        const AuctionCell& before = cells[i - 1];
+        bool next_place = cells[i].display_row == before.display_row
+                              ? cells[i].display_column == before.display_column + 1
+                              : cells[i].display_row == before.display_row + 1 && cells[i].display_column == 1 &&
+                                    before.display_column == 4;
+        EXPECT_TRUE(next_place) << "cell " << i << " follows the one before";
+      }
+    }
+    // The cell of the dealer's call is in the dealer's column of the header.
+    EXPECT_EQ(screen_to_seat(cells[0].display_column == 4 ? 1 : cells[0].display_column + 1), dealer_seat);
+  }
 }
 
 }  // namespace
