@@ -104,8 +104,8 @@ void choose_card_by_letter(int ch) {
   const bool rank_first = suit != 0 && rank != 0 && typed_key_state > 0 && valid_suit(selected_suit) &&
                           card_owner[selected_suit][rank] == seat;
   const int old_suit = selected_suit, old_rank = selected_rank;
-  if (suit != 0 && !rank_first && suit == selected_suit && suit_length[seat][suit] > 0) return;
-  if (suit != 0 && !rank_first && suit_length[seat][suit] > 0 && seat_may_play_suit(seat, suit)) {
+  if (suit != 0 && !rank_first && suit != selected_suit && suit_length[seat][suit] > 0 &&
+      seat_may_play_suit(seat, suit)) {
     selected_suit = suit;
     selected_rank = first_card_of_selected_suit();
     typed_key_state = suit;
@@ -113,7 +113,8 @@ void choose_card_by_letter(int ch) {
              seat_may_play_suit(seat, selected_suit)) {
     selected_rank = rank;
     typed_key_state = 0;
-  } else {
+  } else if (suit == 0 || suit != selected_suit || suit_length[seat][suit] == 0) {
+    // The letter names no card the seat could play now.
     platform::beep();
     return;
   }

@@ -6,6 +6,7 @@
 #include "platform/test_mode.h"
 #include "platform/window.h"
 #include "support/test_support.h"
+#include "script/later_tokens.h"
 #include "table/bidding_box.h"
 #include "table_fixture.h"
 
@@ -223,6 +224,57 @@ TEST_F(BiddingBox, CellsDrawTheirWordsAndSuitSymbols) {
   EXPECT_GT(count(cells[1], false), 10);
   EXPECT_GT(count(cells[2], false), 10);
   EXPECT_GT(count(cells[3], false), count(cells[0], false)) << "the x follows the spade";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BiddingBox, TheChosenCallGoesIntoTheAuctionAtTheNextStep) {
+  // West deals; nothing is recorded yet, as in a call question's auction.
+  auction(0, 0, 0, 0, 2);
+  for (auto& row : auction_grid)
+    for (auto& cell : row) cell = AuctionCall{0, 0};
+  next_call_index = call_count = 0;
+  card_list[0] = 0;
+  start_bidding_box();
+  paint();
+  click(bid_level_rects[1]);
+  paint();
+  click(bid_strain_rects[0]);
+  ASSERT_EQ(bid_chosen_level, 1);
+  ASSERT_EQ(bid_chosen_call, 0);
+  entry_mode = 0;
+  user_call_pending = 1;
+  advance_auction();
+  EXPECT_EQ(auction_grid[1][1].level, 1);
+  EXPECT_EQ(auction_grid[1][1].call, 0);
+  EXPECT_EQ(call_count, 1);
+  EXPECT_EQ(call_list[0], 10);
+  EXPECT_EQ(last_bidder, 2);
+  EXPECT_EQ(seat_to_act, 3);
+  EXPECT_EQ(bid_chosen_level, -1) << "the choice is used up";
+  EXPECT_EQ(bidding_box_shown, 0);
+
+  // North's call differs from a recorded one: it takes its place and what
+  // was recorded after it is dropped.
+  call_list[1] = 1;   // a recorded pass
+  call_list[2] = 22;  // and 2H after it
+  call_count = 3;
+  card_list[0] = 5;
+  entry_mode = 1;
+  start_bidding_box();
+  paint();
+  click(bid_level_rects[3]);
+  paint();
+  click(bid_strain_rects[4]);  // 3C
+  entry_mode = 0;
+  user_call_pending = 1;
+  advance_auction();
+  EXPECT_EQ(auction_grid[1][2].level * 10 + auction_grid[1][2].call, 34);
+  EXPECT_EQ(call_count, 2);
+  EXPECT_EQ(card_list[0], 0) << "the recorded play no longer fits";
+  EXPECT_EQ(contract_level, 3);
 }
 
 }  // namespace
