@@ -17,6 +17,7 @@
 #include <string>
 
 #include "deals/deal_file.h"
+#include "deals/content_stream.h"
 #include "deals/deal_model.h"
 #include "deals/folder_pack.h"
 #include "deals/opener.h"
@@ -40,12 +41,14 @@ char pending_link_text[40];
 char link_answer_text[100];
 int clip_alias_number = 0;
 int mci_notify_state = 0;
+char answer_file_text[1001];
 
 namespace {
 
 // Both name buffers have the same size.
 static_assert(sizeof link_answer_text == sizeof image_path);
 char* name_buffer(int id) { return id == 3007 ? link_answer_text : image_path; }
+char current_path_for_answer[sizeof current_path];
 
 bool ends_with(const char* name, const char* ending) {
   const std::size_t n = std::strlen(name);
@@ -123,6 +126,26 @@ void follow_question_box() {
     count_points_by_suit();
     point_offset = program_random() % 5;
   }
+}
+
+// An answer file of the question box (link id 3007): at most 1,000 bytes read
+// from the folder's pack or the file. The dialog "Question" that would show
+// them is not among this program's windows, so they are only kept.
+void read_answer_file(const char* resolved, const char* name) {
+  answer_file_text[0] = 0;
+  copy_text(current_path_for_answer, sizeof current_path_for_answer, current_path);
+  copy_text(current_path, sizeof current_path, resolved);
+  copy_text(pack_member_name, sizeof pack_member_name, name);
+  pack_offset = -1;
+  find_in_pack();
+  if (open_content_stream(current_path)) {
+    int n = 0;
+    for (int c; n < 1000 && (c = content_stream.next_byte()) >= 0;) answer_file_text[n++] = static_cast<char>(c);
+    answer_file_text[n] = 0;
+    content_stream.close();
+  }
+  pack_offset = pack_end = -1;
+  copy_text(current_path, sizeof current_path, current_path_for_answer);
 }
 
 // Opens a followed lesson, deal or book as the table window's next content.
@@ -212,6 +235,9 @@ int follow_link(int id) {
     play_sound_hook();
   } else if (id == 3008 && ends_with(name, ".BOX")) {
     follow_question_box();
+  } else if (id == 3007 && ends_with(name, ".ANS") && current_question >= 0 && current_question < question_slots &&
+             answer_file_flags[current_question] != 0) {
+    read_answer_file(buffer, name);
   } else if (!content_file_exists(buffer)) {
     platform::beep();
   } else {

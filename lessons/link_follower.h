@@ -13,6 +13,9 @@ extern char link_answer_text[100];
 extern int clip_alias_number;
 // The sound-event code of the media layer; -1 after a followed ".WAV".
 extern int mci_notify_state;
+// The last answer file read for the question box (link id 3007, ".ANS"):
+// at most 1,000 bytes and a terminator. No window shows it.
+extern char answer_file_text[1001];
 
 // A name a link may follow: not empty, no "..", no path separator or drive
 // colon, no quote and no control byte.

@@ -1,16 +1,24 @@
 // Speed of one paint of a lesson page holding a full page text of 100,000
-// bytes (every word laid out, the visible ones drawn, links recorded).
+// bytes (every word laid out, the visible ones drawn, links recorded), and of
+// a page with four diagrams (a full deal, a hand of card pictures, a written
+// and a live auction), one of them in a box.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 
+#include "deals/deal_model.h"
+#include "deals/play_messages.h"
 #include "lessons/hotspots.h"
 #include "lessons/page_painter.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/files.h"
 #include "script/script_buffers.h"
 #include "script/script_engine.h"
+#include "script/token_state.h"
+#include "shell/languages.h"
+#include "table/cards.h"
 #include "table/play_window.h"
 #include "table/table_fonts.h"
 
@@ -47,6 +55,40 @@ void BM_PaintFullPage(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(commentary_length);
 }
 BENCHMARK(BM_PaintFullPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_PaintFourDiagrams(benchmark::State& state) {
+  const std::string page =
+      "The deal: ^@SAKQJHAKQDAKQCAKQ,ST98HJT9DJT9CJT98,S765H876D876C7654@ North deals.\r\n"
+      "{South holds ^@PSAK5HQJ3D2CA8743@ and hears}\r\n"
+      "The auction so far ^!-1SP2H?@ and at the table ^!>@ with the call to find.\r\n";
+  std::memcpy(commentary_text, page.data(), page.size());
+  commentary_text[page.size()] = 0;
+  commentary_length = static_cast<int>(page.size());
+  platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
+  language_id = language_english;
+  set_language_strings();
+  declarer_hint_seat = 3;
+  line_unit = 22;
+  create_drawing_fonts();
+  create_table_window_fonts();
+  set_card_size();
+  load_deck_bitmaps();
+  reset_deal_state();
+  auction_grid[1][2] = AuctionCall{1, 2};
+  auction_grid[1][3] = AuctionCall{0, 1};
+  auction_row = 1;
+  auction_column = 4;
+  big_text = 1;
+  text_mode = 1;
+  program_mode = 2;
+  platform::Canvas dc = platform::Canvas::create(800, 525);
+  for (auto _ : state) {
+    paint_lesson_page(100, dc, 0);
+    benchmark::DoNotOptimize(hotspot_last);
+  }
+  dc.save_png("bench_four_diagrams.png");
+}
+BENCHMARK(BM_PaintFourDiagrams)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

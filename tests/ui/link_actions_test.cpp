@@ -18,6 +18,7 @@
 #include "lessons/book.h"
 #include "lessons/hotspots.h"
 #include "lessons/link_follower.h"
+#include "lessons/questions.h"
 #include "platform/files.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
@@ -60,6 +61,7 @@ class LinkActions : public ::testing::Test {
     write(hands / "TOPIC.LIN", "NT|The topic page.|PG||NT|More of the topic.|PG||");
     write(hands / "clip.mpg", "not a real clip");
     write(hands / "notes.txt", "Notes for the student.");
+    write(hands / "help.ans", "The answer is two clubs.");
     write(hands / "run.sh", "#!/bin/sh\n");
     fs::permissions(hands / "run.sh", fs::perms::owner_exec, fs::perm_options::add);
     // PACKED.LIN lives only in the folder's pack.
@@ -215,6 +217,42 @@ TEST_F(LinkActions, DocumentsAndAddressesOfTheDocumentTokenAndRefusedNames) {
     EXPECT_NE(std::strstr(current_path, "CH1.LIN"), nullptr);
   }
   EXPECT_EQ(platform::test::opened_addresses().back(), "https://example.org/rules");
+}
+
+TEST_F(LinkActions, SoundsAndQuestionBoxesAreTakenWithoutOpeningAFile) {
+  const int beeps = platform::test::beep_count();
+  mci_notify_state = 0;
+  std::snprintf(image_path, sizeof image_path, "right.wav");
+  EXPECT_EQ(follow_link(3008), 1);
+  EXPECT_EQ(mci_notify_state, -1);
+  EXPECT_STREQ(image_path, "right.wav");
+
+  // A ".BOX" name opens the defined question without reading the box file.
+  reset_page_questions();
+  question_last = 0;
+  question_kinds[0] = 9;
+  answer_state = -1;
+  question_open = 0;
+  std::snprintf(image_path, sizeof image_path, "quiz.box");
+  EXPECT_EQ(follow_link(3008), 1);
+  EXPECT_EQ(question_open, 1);
+  EXPECT_EQ(answer_state, 0);
+  // Without a question an open box closes.
+  question_last = -1;
+  EXPECT_EQ(follow_link(3008), 1);
+  EXPECT_EQ(question_open, 0);
+  EXPECT_EQ(platform::test::beep_count(), beeps);
+  EXPECT_NE(std::strstr(current_path, "CH1.LIN"), nullptr);
+
+  // An answer file of the question box is read when its question says so.
+  current_question = 0;
+  answer_file_flags[0] = 1;
+  std::snprintf(link_answer_text, sizeof link_answer_text, "help.ans");
+  EXPECT_EQ(follow_link(3007), 1);
+  EXPECT_STREQ(answer_file_text, "The answer is two clubs.");
+  EXPECT_STREQ(link_answer_text, "help.ans");
+  EXPECT_NE(std::strstr(current_path, "CH1.LIN"), nullptr);
+  reset_page_questions();
 }
 
 }  // namespace
