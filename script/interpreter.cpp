@@ -144,7 +144,11 @@ bool scan_segment(int segment, bool last, int start, int end) {
     }
     if (is_stop(code)) {
       if (executing) stop_token = code;
-      if (last && step_list_mode == 0) {
+      // In step-list mode a stop counts only at the auction's first cell or,
+      // outside a hand layout, once the auction is over.
+      const bool auction_first_cell = auction_row == 1 && auction_column == auction_start_column;
+      const bool auction_over = pass_count >= 3 || auction_row == -1;
+      if (last && (step_list_mode == 0 || auction_first_cell || (!in_hand_layout() && auction_over))) {
         if (!executing) {
           if (code == tok_LF) {
             next_stop_opens_file = 1;
