@@ -57,7 +57,6 @@ namespace {
 constexpr const char* colour_file_name = "profiles\\ncolor";
 constexpr const char* resume_read_name = "LASTFILE";
 constexpr const char* resume_write_name = "lastfile";
-constexpr int colour_bytes = 27;
 
 // A user code names a file: only 1 to 3 letters or digits are accepted.
 bool user_code_is_safe() {
@@ -120,14 +119,19 @@ void set_font_face() {
 }  // namespace
 
 void read_colours() {
-  if (!file_stream.open || file_stream.bytes.size() < file_stream.position + colour_bytes) return;
+  if (!file_stream.open) return;
   Colour* colours[colour_count] = {&deal_colour,  &auction_colour, &names_colour,
                                    &current_trick_colour, &background_colour, &hand_colour,
                                    &dummy_colour, &played_cards_colour, &whose_turn_colour};
-  for (Colour* colour : colours) {
-    int r = file_stream.get();
-    int g = file_stream.get();
+  // A byte past the end of a short file reads as 255.
+  auto byte = [] {
     int b = file_stream.get();
+    return b < 0 ? 255 : b;
+  };
+  for (Colour* colour : colours) {
+    int r = byte();
+    int g = byte();
+    int b = byte();
     *colour = platform::rgb(r, g, b);
   }
   if (core_events.colours_read) core_events.colours_read();
@@ -146,7 +150,7 @@ void write_colours() {
 
 void read_colour_file() {
   if (!load_stream(colour_file_name)) return;
-  if (file_stream.bytes.size() >= colour_bytes) read_colours();
+  read_colours();
   file_stream = SettingsStream{};
 }
 

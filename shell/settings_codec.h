@@ -57,8 +57,8 @@ struct SettingsStream {
 extern SettingsStream file_stream;
 
 // The 27 colour bytes at the stream's position. read_colours does nothing when
-// the stream is not open or holds fewer than 27 further bytes; otherwise it
-// stores the colours and sends core_events.colours_read.
+// the stream is not open; otherwise it stores the colours, a byte missing at
+// the end of the stream read as 255, and sends core_events.colours_read.
 void read_colours();
 void write_colours();
 // "profiles\ncolor": startup and "Restore defaults".

@@ -2,8 +2,8 @@
 // init_instance builds the process-wide state in its fixed order and ends in
 // resume_last_file, which always opens the default book and then restores the
 // saved position; shutdown_program saves the position and the profile.
-// Invariant: a resume record is used only when it is complete, names the
-// default book and a chapter it has; anything else starts on the contents.
+// Invariant: a resume record is used only when it is complete and names a
+// chapter the default book has; anything else starts on the contents.
 #include "shell/startup.h"
 
 #include <cctype>
@@ -11,7 +11,6 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <strings.h>
 
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
@@ -127,13 +126,6 @@ void show_startup_contents() {
 void open_default_book() {
   std::snprintf(current_path, sizeof current_path, "BOOKS\\%s", default_book_name);
   open_file();
-}
-
-// A record names its book as "<book code>.bok"; only the default book's own
-// records are restored.
-bool record_names_open_book(const LastFileRecord& record) {
-  std::string expected = std::string(book_code) + ".bok";
-  return strcasecmp(record.name, expected.c_str()) == 0;
 }
 
 // Replays the reopened script chapter in fast mode to the saved page, step and
@@ -320,9 +312,9 @@ void resume_last_file() {
   if (program_mode == 5) book_open = 1;
   show_table_window(true);
 
-  // A record of another book, or of a chapter this book does not have, cannot
-  // be placed: the contents are shown instead.
-  bool placeable = record_names_open_book(record) && record.chapter < chapter_count;
+  // The name the record stores is not read: the default book is the one
+  // opened, at the saved chapter when it has one, else on its contents.
+  bool placeable = record.chapter >= 0 && record.chapter < chapter_count;
   if (!placeable || record.page < 0) {
     current_chapter = placeable ? record.chapter : -1;
     show_startup_contents();

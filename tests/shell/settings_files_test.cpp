@@ -234,10 +234,12 @@ TEST_F(SettingsFiles, ShippedColourFileHoldsTheDefaults) {
   for (int i = 0; i < colour_count; ++i) EXPECT_EQ(actual[i], expected[i]) << "colour " << i;
 }
 
-TEST_F(SettingsFiles, ShortColourFileIsIgnored) {
+TEST_F(SettingsFiles, ShortColourFileReads255ForTheMissingBytes) {
   shell_test::write_user_file("profiles/ncolor", std::vector<std::uint8_t>(26, 7));
   read_colour_file();
-  EXPECT_EQ(deal_colour, default_colour_set.deal_colour);
+  EXPECT_EQ(deal_colour, platform::rgb(7, 7, 7));
+  EXPECT_EQ(whose_turn_colour, platform::rgb(7, 7, 255));
+  EXPECT_EQ(whose_turn_brush.colour, platform::rgb(7, 7, 255));
 }
 
 TEST_F(SettingsFiles, ColourChooserCancelAndChoose) {

@@ -161,7 +161,6 @@ TEST_F(Startup, RecordsThatCannotBePlacedStartOnTheContents) {
       {"a byte short", good.substr(0, good.size() - 1)},
       {"no terminator", std::string(120, 'A')},
       {"name only", std::string("STB.bok")},
-      {"another book", record_bytes("OTHER.bok", 0, 1, 1)},
       {"chapter beyond the book", record_bytes("STB.bok", 7, 1, 1)},
       {"step beyond the chapter's end", record_bytes("STB.bok", 1, 40, 300)},
   };
@@ -173,6 +172,27 @@ TEST_F(Startup, RecordsThatCannotBePlacedStartOnTheContents) {
     EXPECT_FALSE(shell_test::user_file_exists(record_file));
     end_run();
   }
+}
+
+// The record's book name is not read: a record written under another book's
+// code reopens the default book at the saved chapter, page and step.
+TEST_F(Startup, RecordNamingAnotherBookReopensTheDefaultBookThere) {
+  ASSERT_EQ(init_instance(1), 1);
+  current_chapter = 1;
+  open_chapter(1);
+  ASSERT_EQ(program_mode, 2);
+  step_forward();
+  const int page = target_segment;
+  const int step = step_count;
+  end_run();
+
+  write_record(record_bytes("OTHER.bok", 1, page, step));
+  ASSERT_EQ(init_instance(1), 1);
+  EXPECT_STREQ(book_code, "STB");
+  EXPECT_EQ(current_chapter, 1);
+  EXPECT_EQ(selection_screen, 0);
+  EXPECT_EQ(step_count, step);
+  EXPECT_EQ(target_segment, page);
 }
 
 TEST_F(Startup, ShutdownWritesTheRecordAndTheProfile) {
