@@ -82,6 +82,8 @@ void font_command(int id) {
   create_drawing_fonts();
   create_auction_fonts();
   rebuild_quiz_fonts();
+  if (user_id_box) set_user_id_box_font(list_font);
+  if (program_mode == 6) refresh_quiz_dialog_fonts();
   repaint_play_window(0);
 }
 

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "deals/deal_model.h"
+#include "platform/canvas.h"
 #include "platform/files.h"
 #include "shell/languages.h"
 #include "shell/settings_files.h"
@@ -172,4 +174,21 @@ void read_last_user() {
 void write_last_user() {
   if (!code_is_safe(user_code)) return;
   platform::write_whole_file("LASTUSER.", std::vector<std::uint8_t>(user_code, user_code + std::strlen(user_code)));
+}
+
+void erase_quiz_panel(platform::WindowHandle window) {
+  if (program_mode != 6 || !window) return;
+  // The panel's page background is the Hand colour in the quiz.
+  platform::Canvas canvas = platform::window_canvas(window);
+  if (canvas.valid()) canvas.fill_rect(platform::client_rect(window), hand_colour);
+}
+
+void refresh_quiz_dialog_fonts() {
+  // The quiz dialogs exist only in program mode 6, which nothing enters.
+  if (program_mode != 6) return;
+}
+
+void refresh_suit_windows_and_revealed_hand() {
+  // The suit windows are never made; the revealed hand is shown again.
+  if (revealed_seat >= 1 && revealed_seat <= 4) seat_visibility[revealed_seat] = -1;
 }

@@ -31,6 +31,14 @@ void load_seat_names_from_translation();
 // Replaces {1} .. {9} in the template by the arguments (at most 9,999
 // characters); returns 1 when the result was cut or an argument is missing.
 int format_placeholders(const char* format, const char* const args[9], std::string& result);
+// The same with zero to nine arguments given one by one (the fixed-count
+// forms): format_placeholders_with(format, result, "a", "b").
+template <typename... Args>
+int format_placeholders_with(const char* format, std::string& result, Args... args) {
+  static_assert(sizeof...(Args) <= 9, "at most nine arguments");
+  const char* list[9] = {static_cast<const char*>(args)...};
+  return format_placeholders(format, list, result);
+}
 // The character set of a two-hex-digit language code ("11" Japanese, ...).
 int charset_for_language_code(const char* code);
 
@@ -47,3 +55,11 @@ void read_players_list();
 // "LASTUSER.": the 3-character user code.
 void read_last_user();
 void write_last_user();
+
+// The quiz panel of program mode 6, which nothing enters: the frame's erase
+// of the panel and the refresh of the quiz dialog's fonts after a font
+// command. Both act only in mode 6.
+void erase_quiz_panel(platform::WindowHandle window);
+void refresh_quiz_dialog_fonts();
+// Shows the suit windows and the revealed hand again (no caller).
+void refresh_suit_windows_and_revealed_hand();

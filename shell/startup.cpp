@@ -35,6 +35,7 @@
 #include "shell/debug_config.h"
 #include "shell/dispatcher.h"
 #include "shell/dormant_shell.h"
+#include "shell/frame_window.h"
 #include "shell/languages.h"
 #include "shell/log.h"
 #include "shell/options.h"
@@ -66,24 +67,6 @@ int frame_height = 0;
 
 // The resume replay leaves its loop after this many steps whatever happens.
 constexpr int replay_step_limit = 26000;
-
-long frame_proc(platform::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
-  switch (message) {
-    case platform::msg_create: main_frame_handle = window; return 0;
-    case platform::msg_command:
-      dispatch_command(play_window, static_cast<int>(platform::low_word(wparam)),
-                       reinterpret_cast<platform::WindowHandle>(lparam), static_cast<int>(platform::high_word(wparam)));
-      return 0;
-    case platform::msg_key_down: handle_key(window, static_cast<int>(wparam)); return 0;
-    case platform::msg_char: handle_char(static_cast<int>(wparam)); return 0;
-    case platform::msg_close:
-      confirm_save_on_close();
-      platform::destroy_window(window);
-      return 0;
-    case platform::msg_destroy: shutdown_program(nullptr); return 0;
-    default: return platform::default_window_proc(window, message, wparam, lparam);
-  }
-}
 
 // Classes whose windows nothing creates still get a class, so that the
 // registration order and its failure rule stay as they are.

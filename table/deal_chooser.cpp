@@ -169,6 +169,8 @@ void take_user_code(const std::string& text) {
 // The user-ID box: a bordered child window that takes letters and digits
 // (up to nine, as the box's buffer holds) and Backspace.
 constexpr const char* user_id_class = "Selvarin User ID";
+// The box's font as the font commands last gave it; none: the trick text font.
+platform::Font user_id_font;
 
 long user_id_proc(platform::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
   switch (message) {
@@ -190,7 +192,7 @@ long user_id_proc(platform::WindowHandle window, unsigned message, std::uintptr_
       session.canvas.select_pen(platform::solid_pen(1, rgb(0, 0, 0)));
       session.canvas.select_brush(platform::solid_brush(rgb(255, 255, 255)));
       session.canvas.rectangle(area);
-      session.canvas.select_font(trick_text_font);
+      session.canvas.select_font(user_id_font.valid() ? user_id_font : trick_text_font);
       session.canvas.set_text_colour(rgb(0, 0, 0));
       std::string text = platform::window_text(window);
       session.canvas.draw_text(text, area, platform::text_center | platform::text_vcenter | platform::text_single_line);
@@ -346,6 +348,13 @@ void start_deal_number(int deal) {
   find_deal_file(chapter_titles[deal], skill_level);
   if (current_path[0] != '\0') open_file();
 }
+
+void set_user_id_box_font(const platform::Font& font) {
+  user_id_font = font;
+  if (user_id_box != nullptr) platform::invalidate(user_id_box);
+}
+
+const platform::Font& user_id_box_font() { return user_id_font; }
 
 void close_user_id_box() {
   if (user_id_box == nullptr) return;

@@ -12,7 +12,10 @@
 
 #include "platform/window.h"
 
-namespace platform { class Canvas; }
+namespace platform {
+class Canvas;
+class Font;
+}  // namespace platform
 
 extern int deal_index;    // deal of the level last chosen
 extern int deal_sort;     // 0 by name, 1 by type, 2 by result
@@ -48,6 +51,10 @@ void paint_deal_chooser_list_extras(platform::Canvas& dc);
 void switch_to_play_window();
 // Plays deal number `deal` of the current level from the chooser.
 void start_deal_number(int deal);
+// The font the user-ID box draws its text in (the font commands give it the
+// new list font); an invalid font: the trick text font.
+void set_user_id_box_font(const platform::Font& font);
+const platform::Font& user_id_box_font();
 // Takes the user ID from the box (letters and digits only, at most three) into
 // user_code and destroys the box. Harmless without a box.
 void close_user_id_box();

@@ -3,17 +3,25 @@
 // and restore ids, and the font command's edit box.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "deals/deal_model.h"
 #include "lessons/book.h"
+#include "platform/files.h"
 #include "platform/test_mode.h"
 #include "script/stepping.h"
 #include "shell/command_ids.h"
 #include "shell/command_state.h"
 #include "shell/dispatcher.h"
 #include "shell/settings_files.h"
+#include "shell/options.h"
+#include "shell_test_support.h"
 #include "shell/startup.h"
 #include "support/program_run.h"
 #include "support/test_support.h"
 #include "table/contents.h"
+#include "table/deal_chooser.h"
+#include "table/table_fonts.h"
 #include "table/play_window.h"
 #include "table/toolbar.h"
 
@@ -53,6 +61,79 @@ TEST_F(ShellCommands, PreviousAndNextChapterButtonsFollowTheChapter) {
   show_contents();
   EXPECT_EQ(toolbar_command_enabled(cmd_previous_chapter), 0);
   EXPECT_EQ(toolbar_command_enabled(cmd_next_chapter), 0);
+}
+
+// 1025 and 1097 close the book and the deal first; 1025 then runs the "Open"
+// chooser (cancelled here), 1097 opens the deal chooser.
+TEST_F(ShellCommands, CloseCommandsCloseTheBookFirst) {
+  for (int id : {cmd_open_chooser, cmd_deal_chooser}) {
+    SCOPED_TRACE(id);
+    current_chapter = 1;
+    open_chapter(1);
+    ASSERT_EQ(program_mode, 2);
+    enable_nav_button(0, 1);
+    dispatch_command(play_window, id, nullptr, 0);
+    EXPECT_EQ(book_open, 0);
+    EXPECT_EQ(current_chapter, 0);
+    EXPECT_EQ(program_mode, 0);
+    EXPECT_EQ(nav_button_enabled[0], 0);
+    EXPECT_EQ(selection_screen, id == cmd_deal_chooser ? 2 : 0);
+    EXPECT_EQ(user_id_box != nullptr, id == cmd_deal_chooser);
+    close_user_id_box();
+    ASSERT_EQ(init_instance(1), 1);  // the book again for the next command
+  }
+}
+
+// 1029 closes the file and the table window without a resume record; 1026
+// ends the program through the table window's close, which writes it.
+TEST_F(ShellCommands, CloseFileAndExit) {
+  dispatch_command(play_window, cmd_close_file, nullptr, 0);
+  EXPECT_EQ(play_window, nullptr);
+  EXPECT_EQ(book_open, 0);
+  EXPECT_FALSE(shell_test::user_file_exists("lastfile"));
+
+  ASSERT_EQ(init_instance(1), 1);
+  dispatch_command(play_window, cmd_exit, nullptr, 0);
+  EXPECT_EQ(play_window, nullptr);
+  EXPECT_TRUE(shell_test::user_file_exists("lastfile"));
+  EXPECT_TRUE(shell_test::user_file_exists("profiles/nprofile.OSK"));
+}
+
+// Each colour id chooses its own colour; 1100 reads the colour file again.
+TEST_F(ShellCommands, ColourIdsChooseTheirColourAndRestoreReadsTheFile) {
+  const struct {
+    int id;
+    Colour* colour;
+  } ids[] = {{1051, &deal_colour},      {1052, &auction_colour}, {1053, &current_trick_colour},
+             {1054, &names_colour},     {1055, &background_colour}, {1056, &hand_colour},
+             {1057, &dummy_colour},     {1058, &played_cards_colour}, {1059, &whose_turn_colour}};
+  for (const auto& c : ids) {
+    SCOPED_TRACE(c.id);
+    const Colour chosen = platform::rgb(c.id % 256, 1, 2);
+    platform::test::set_colour_hook([chosen](Colour& colour) {
+      colour = chosen;
+      return true;
+    });
+    dispatch_command(play_window, c.id, nullptr, 0);
+    EXPECT_EQ(*c.colour, chosen);
+  }
+  EXPECT_EQ(hand_brush.colour, platform::rgb(1056 % 256, 1, 2));
+  dispatch_command(play_window, cmd_restore_colours, nullptr, 0);
+  EXPECT_EQ(deal_colour, default_colour_set.deal_colour);
+  EXPECT_EQ(whose_turn_colour, default_colour_set.whose_turn_colour);
+  EXPECT_EQ(hand_brush.colour, default_colour_set.hand_colour);
+}
+
+// A font command gives the deal chooser's user-ID box the new list font.
+TEST_F(ShellCommands, FontCommandGivesTheUserIdBoxTheListFont) {
+  dispatch_command(play_window, cmd_deal_chooser, nullptr, 0);
+  ASSERT_NE(user_id_box, nullptr);
+  dispatch_command(play_window, cmd_font_times, nullptr, 0);
+  ASSERT_TRUE(user_id_box_font().valid());
+  EXPECT_EQ(user_id_box_font().impl_, list_font.impl_);
+  EXPECT_EQ(user_id_box_font().spec().face, list_font.spec().face);
+  close_user_id_box();
+  dispatch_command(play_window, cmd_font_arial, nullptr, 0);
 }
 
 }  // namespace
