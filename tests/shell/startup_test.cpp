@@ -115,6 +115,17 @@ TEST_F(Startup, ChapterRecordReopensThatChapterAtItsPageAndStep) {
   EXPECT_EQ(chapter_start_step[0], 0);  // the saved step was only borrowed
   ASSERT_NE(play_window, nullptr);
   EXPECT_TRUE(platform::is_window_visible(play_window));
+
+  // The record's book name is not read: written under another book's code it
+  // reopens the default book at the same chapter, page and step.
+  end_run();
+  write_record(record_bytes("OTHER.bok", 0, page, step));
+  ASSERT_EQ(init_instance(1), 1);
+  EXPECT_STREQ(book_code, "STB");
+  EXPECT_EQ(current_chapter, 0);
+  EXPECT_EQ(selection_screen, 0);
+  EXPECT_EQ(step_count, step);
+  EXPECT_EQ(target_segment, page);
 }
 
 TEST_F(Startup, ShutdownInAChapterAndStartAgainComesBackThere) {
@@ -172,27 +183,6 @@ TEST_F(Startup, RecordsThatCannotBePlacedStartOnTheContents) {
     EXPECT_FALSE(shell_test::user_file_exists(record_file));
     end_run();
   }
-}
-
-// The record's book name is not read: a record written under another book's
-// code reopens the default book at the saved chapter, page and step.
-TEST_F(Startup, RecordNamingAnotherBookReopensTheDefaultBookThere) {
-  ASSERT_EQ(init_instance(1), 1);
-  current_chapter = 1;
-  open_chapter(1);
-  ASSERT_EQ(program_mode, 2);
-  step_forward();
-  const int page = target_segment;
-  const int step = step_count;
-  end_run();
-
-  write_record(record_bytes("OTHER.bok", 1, page, step));
-  ASSERT_EQ(init_instance(1), 1);
-  EXPECT_STREQ(book_code, "STB");
-  EXPECT_EQ(current_chapter, 1);
-  EXPECT_EQ(selection_screen, 0);
-  EXPECT_EQ(step_count, step);
-  EXPECT_EQ(target_segment, page);
 }
 
 TEST_F(Startup, ShutdownWritesTheRecordAndTheProfile) {
