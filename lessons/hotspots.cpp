@@ -130,6 +130,12 @@ void draw_link_tooltip(platform::Canvas& dc) {
     int length = 0;
     const char* definition = glossary_definition(link_code, &length);
     text.assign(definition, static_cast<std::size_t>(std::min(length, tooltip_text_limit)));
+    // A definition longer than the tooltip holds ends at its last whole word.
+    if (length > tooltip_text_limit) {
+      const std::size_t blank = text.find_last_of(' ');
+      if (blank != std::string::npos && blank > 0) text.resize(blank);
+      text += " ...";
+    }
   }
   if (text.empty()) return;
 
