@@ -94,6 +94,9 @@ void show_selection(int seat) {
 // the card of that rank. A letter that is both is a rank right after a suit
 // was typed when the seat holds that rank in the selected suit.
 void choose_card_by_letter(int ch) {
+  // Only letters and digits name cards; Enter, Space and the other keys'
+  // characters pass silently.
+  if (!std::isalnum(static_cast<unsigned char>(ch))) return;
   const int seat = seat_to_play;
   if (!valid_seat(seat)) {
     platform::beep();

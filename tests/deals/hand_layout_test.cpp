@@ -23,9 +23,12 @@
 #include "script/deal_tokens.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
+#include "shell/languages.h"
 #include "shell/options.h"
 #include "support/test_support.h"
 #include "table/play_window.h"
+#include "table/repaint.h"
+#include "table/table_painter.h"
 #include "table/toolbar.h"
 
 namespace fs = std::filesystem;
@@ -127,6 +130,8 @@ class HandLayout : public ::testing::Test {
     saved_folder_ = platform::program_folder();
     fs::create_directories(folder_ / "hands" / "tst");
     platform::set_program_folder(folder_);
+    language_id = 3;
+    set_language_strings();
     pictures_of_cards = -1;
     animate_cards = -1;
     confirm_end_of_trick = -1;
@@ -259,6 +264,8 @@ TEST_F(HandLayout, StepsForwardThroughCallsAndCardsAndBackToTheStart) {
   restart_deal();
   for (int k = 1; k <= 12; ++k) step_forward();
   EXPECT_EQ(settled(), states[12]);
+  repaint_play_window(1);
+  offscreen_canvas().save_png(test_support::output_folder() / "hand_layout_step_12.png");
 }
 
 TEST_F(HandLayout, APassedOutAuctionStepsToItsEndAndBack) {

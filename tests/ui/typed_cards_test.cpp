@@ -96,6 +96,7 @@ TEST_F(TypedCards, SuitAndRankLettersChooseTheCardInThreeLanguages) {
     int id;
     const char* suits;  // spades, hearts, diamonds, clubs
   };
+  const int beeps = platform::test::beep_count();
   for (const Language& language : {Language{3, "SHDC"}, Language{5, "PCKT"}, Language{4, "POCT"}}) {
     language_id = language.id;
     set_language_strings();
@@ -115,6 +116,7 @@ TEST_F(TypedCards, SuitAndRankLettersChooseTheCardInThreeLanguages) {
       platform::deliver_pending_messages();
     }
   }
+  EXPECT_EQ(platform::test::beep_count(), beeps) << "no beep for letters that name cards, nor for Enter";
 }
 
 TEST_F(TypedCards, ALetterThatNamesNoCardBeepsAndPlaysNothing) {
@@ -134,6 +136,9 @@ TEST_F(TypedCards, ALetterThatNamesNoCardBeepsAndPlaysNothing) {
   EXPECT_EQ(platform::test::beep_count(), beeps + 1);
   type('Z');
   EXPECT_EQ(platform::test::beep_count(), beeps + 2);
+  platform::test::key(play_window, platform::key_space);
+  type(' ');
+  EXPECT_EQ(platform::test::beep_count(), beeps + 2) << "a key that is no letter does not beep";
   EXPECT_EQ(trick_position, before_position) << "nothing is played";
   EXPECT_NE(selected_rank, missing);
 }
