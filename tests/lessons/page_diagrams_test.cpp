@@ -13,6 +13,7 @@
 
 #include "deals/deal_model.h"
 #include "deals/play_messages.h"
+#include "lessons/diagram_syntax.h"
 #include "lessons/hotspots.h"
 #include "lessons/page_diagrams.h"
 #include "lessons/page_painter.h"
@@ -420,6 +421,40 @@ TEST_F(PageDiagrams, TextGoesOnRightOfTheDiagramAndTheNextLineBelowIt) {
   const int line = w.right + width_in(text_font, " centred");
   const auto ink = ink_span(centred, Rect{2, 2, 798, w.bottom});
   EXPECT_NEAR(ink.first, 5 + (795 - 5 - line) / 2, 4);
+}
+
+TEST_F(PageDiagrams, ArbitrarySyntaxAndAuctionStateNeverOverrun) {
+  unsigned seed = 17;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) & 0x7fff);
+  };
+  const std::string alphabet = "SHDCAKQJT98765432xXPGBpgb,,,!?-NRO>@ 1234567";
+  Canvas dc = Canvas::create(800, 525);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int length = next() % 60;
+    for (int i = 0; i < length; ++i) text += alphabet[static_cast<std::size_t>(next()) % alphabet.size()];
+    for (int row = 1; row <= 20; ++row)
+      for (int column = 1; column <= 4; ++column)
+        auction_grid[row][column] = next() % 3 == 0 ? AuctionCall{next() % 8, next() % 6} : AuctionCall{0, 0};
+    auction_row = next() % 23 - 1;
+    auction_column = next() % 6;
+    auction_rows = next() % 21;
+    pass_count = next() % 5 - 1;
+    revealed_seat = seat_to_act = next() % 5;
+    DiagramPlace p = place_at(next() % 2);
+    p.in_box = next() % 2;
+    const DiagramExtent h = draw_hand_diagram(dc, text.data(), static_cast<int>(text.size()), p);
+    const DiagramExtent a = draw_auction_diagram(dc, text.data(), static_cast<int>(text.size()), p);
+    EXPECT_GE(h.right, L);
+    EXPECT_GT(h.bottom, Y);
+    EXPECT_GE(a.last_row, 0);
+    EXPECT_LE(a.last_row, auction_cell_slots);
+    set_page("x ^@" + text + "@ y ^!" + text + "@ z {^@" + text + "@}");
+    paint_lesson_page(100, dc, 0);
+  }
+  reset_deal_state();
 }
 
 }  // namespace
