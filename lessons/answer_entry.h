@@ -1,21 +1,30 @@
-// Mouse and keyboard answers to the open question, forwarded by the table window.
+// Mouse and keyboard answers to the open question, forwarded by the table
+// window, and the question box's commands. Items are tracked like push
+// buttons: a press marks one, a release over the same one answers.
 #pragma once
 
-extern int choice_hover;
-extern int choice_press;
-extern int tell_me_hover;
-extern int tell_me_press;
-extern int chosen_answer;
-extern int chosen_hand;
-extern int answer_press_active;
+extern int choice_hover;         // answer button, card or hand under the pointer; -1 none
+extern int choice_press;         // the one pressed; -1 none
+extern int tell_me_hover;        // 1 while over Tell me; -1 not
+extern int tell_me_press;        // 1 while Tell me is pressed; -1 not
+extern int chosen_answer;        // answer last released on; -1 none
+extern int chosen_hand;          // 0 first, 1 second hand; -1 none
+extern int answer_press_active;  // 1: a press on the panel waits for its release
 
+// While a question is open and to be asked.
 void answer_hover(int x, int y);
 void answer_press(int x, int y);
 void answer_release(int x, int y);
+// While a question is open: Tell me's letter, a call's parts, a button's hot letter.
 void answer_key(int ch);
 // id 100 Tell me, 500 + i answer button i.
 void question_box_command(int id);
+// The question box has no controls here: disabling only marks the question
+// answered (unless a right answer steps the lesson on).
 void enable_answer_buttons(int enable);
 void focus_question_controls();
 void close_question_box();
-void register_lesson_classes();
+// "Contents window", "Question box" and "Linear box"; 0 when one failed.
+int register_lesson_classes();
+// Every pointer marker of the panel back to none.
+void clear_answer_markers();

@@ -145,9 +145,3 @@ std::string explanation_clip(const char* list, const ChosenAnswer& chosen, const
   }
   return {};
 }
-
-int lowest_bid_level(int last_level, int last_strain) {
-  int level = last_level < 1 ? 1 : last_level;
-  if (last_level >= 1 && (last_strain == 0 || last_strain == 5)) ++level;
-  return level;
-}

@@ -47,7 +47,3 @@ struct ChosenAnswer {
 // rank_letters (a card), or 'P', 'D', 'R', a level digit and a strain letter
 // (a call).
 std::string explanation_clip(const char* list, const ChosenAnswer& chosen, const char* rank_letters);
-
-// The lowest level a bid may have after the last bid (level 0 none): the
-// last level, at least 1, plus 1 after notrump (strain 0 or 5).
-int lowest_bid_level(int last_level, int last_strain);

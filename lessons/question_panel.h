@@ -1,15 +1,24 @@
-// The question panel drawn by the lesson page painter while a question is open,
-// and the hit rectangles its paint records.
+// The question panel drawn by the lesson page painter while a question is
+// open, and the hit rectangles its paint records for the answer routines.
 #pragma once
 
 #include "platform/geometry.h"
 
 namespace platform { class Canvas; }
 
-extern platform::Rect choice_rects[8];
-extern platform::Rect panel_card_rects[13];  // per card or hand index of the panel
+extern platform::Rect choice_rects[8];       // answer buttons
+extern platform::Rect panel_card_rects[13];  // per card (card question) or hand (hand question)
 extern platform::Rect tell_me_rect;          // top 0, bottom -1 when hidden
-extern int answer_choice_last;         // -1 none
-extern char choice_hot_letters[8];
+extern int answer_choice_last;               // -1 none
+extern char choice_hot_letters[8];           // upper-cased letter after '&'; 0 none
 
+// Paints the panel of the current question into the page area of dc.
 void paint_question_panel(platform::Canvas& dc);
+
+// The panel's band: top and height P (see the painter).
+struct PanelBand {
+  int top;
+  int height;
+  int bottom;
+};
+PanelBand question_panel_band(int page_bottom);

@@ -16,6 +16,7 @@
 #include "deals/opener.h"
 #include "lessons/book.h"
 #include "lessons/link_follower.h"
+#include "lessons/question_setup.h"
 #include "lessons/questions.h"
 #include "platform/controls.h"
 #include "platform/files.h"

@@ -184,7 +184,7 @@ int register_window_classes(InstanceHandle) {
   const platform::Colour black = platform::rgb(0, 0, 0);
   const platform::Colour white = platform::rgb(255, 255, 255);
   if (!register_class({"Selvarin", 0, frame_proc, true, black}, "ICON_MAIN")) return 0;
-  register_lesson_classes();
+  if (!register_lesson_classes()) return 0;
   register_play_window_class();
   if (!platform::window_class_registered("New Deal Window")) return 0;
   const unsigned redraw = platform::class_redraw_on_size;

@@ -61,7 +61,10 @@ bool inside_drawing_area(int x, int y) {
   return x >= 0 && y >= 0 && x < client_width() && y < client_height() - toolbar_height;
 }
 
-bool question_to_ask() { return question_open == 1; }
+bool question_to_ask() {
+  return question_open == 1 && current_question >= 0 && current_question < question_slots &&
+         question_flags[current_question] == 1;
+}
 
 bool deal_over() { return contract_made == 1 || contract_defeated == 1; }
 

@@ -20,6 +20,7 @@
 #include "lessons/book.h"
 #include "lessons/hotspots.h"
 #include "lessons/page_painter.h"
+#include "lessons/questions.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "script/later_tokens.h"
@@ -732,7 +733,8 @@ void draw_quitted_tricks(Canvas& dc) {
 
 // ---------------------------------------------------------------- the table
 void draw_table(Canvas& dc) {
-  if (text_mode == 1) {
+  // An open question is painted even before the page's first text.
+  if (text_mode == 1 || question_open == 1) {
     paint_lesson_page(100, dc, 0);
     if (big_text == 1) {
       draw_link_tooltip(dc);
