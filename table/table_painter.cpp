@@ -749,7 +749,7 @@ void draw_table(Canvas& dc) {
   const bool pictures = pictures_of_cards == 1;
   Colour background = (pictures || big_deal == 1) ? deal_brush.colour : hand_brush.colour;
   dc.fill_rect({0, 0, W, bottom}, background);
-  if (short_table && text_mode != 1) {
+  if (short_table && text_mode != 1 && question_open != 1) {
     bool team_text = (match_header_seen == 1 || match_editor == 1) && !pictures && big_deal != 1;
     const int full = client_height() - toolbar_height;
     dc.fill_rect({0, bottom, W - (team_text ? 1 : 0), full - (team_text ? 1 : 0)}, hand_brush.colour);
