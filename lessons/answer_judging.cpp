@@ -5,37 +5,23 @@
 #include <cstring>
 
 #include "lessons/questions.h"
+#include "script/letters.h"
 
 namespace {
 
-int upper(char c) { return std::toupper(static_cast<unsigned char>(c)); }
-
-int suit_of_letter(char c) {
-  switch (upper(c)) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-  }
-}
-
-// Rank 2..14 of a letter of " 123456789TJQKA" in either case, or of the
-// language's letters; 0 for none.
-int rank_of_letter(char c, const char* language_letters) {
-  static const char letters[] = " 123456789TJQKA";
-  if (c == 0) return 0;
-  for (int rank = 2; rank <= 14; ++rank)
-    if (upper(letters[rank]) == upper(c)) return rank;
-  if (language_letters != nullptr)
+// Rank 2..14 of a rank letter in either case, or of the language's letters;
+// 0 for none.
+int rank_of_answer_letter(char c, const char* language_letters) {
+  if (const int rank = rank_of_letter(c)) return rank;
+  if (language_letters != nullptr && c != 0)
     for (int rank = 2; rank <= 14; ++rank)
-      if (language_letters[rank] != 0 && upper(language_letters[rank]) == upper(c)) return rank;
+      if (language_letters[rank] != 0 && upper_letter(language_letters[rank]) == upper_letter(c)) return rank;
   return 0;
 }
 
 // Bidding-box strain of a strain letter: N 0, S 1, H 2, D 3, C 4; -1 none.
 int strain_of_letter(char c) {
-  if (upper(c) == 'N') return 0;
+  if (upper_letter(c) == 'N') return 0;
   const int suit = suit_of_letter(c);
   return suit != 0 ? suit : -1;
 }
@@ -43,7 +29,7 @@ int strain_of_letter(char c) {
 // A call at p: 'P', 'X', 'R' or a level digit and a strain letter. The
 // length read is left in length; false when p names no call.
 bool read_call(const char* p, char double_letter, ChosenCall& call, int& length) {
-  const int c = upper(p[0]);
+  const int c = upper_letter(p[0]);
   length = 1;
   if (c == 'P') call = {0, 1};
   else if (c == double_letter) call = {0, 2};
@@ -64,7 +50,7 @@ int card_answer_alternatives(const char* answer, int codes[6], const char* langu
   const std::size_t length = std::strlen(answer);
   for (std::size_t at = 0; at <= 15 && at + 1 < length && count < 6; at += 3) {
     const int suit = suit_of_letter(answer[at]);
-    const int rank = rank_of_letter(answer[at + 1], language_letters);
+    const int rank = rank_of_answer_letter(answer[at + 1], language_letters);
     if (suit != 0 && rank != 0) codes[count++] = suit * 20 + rank;
   }
   return count;
@@ -104,7 +90,7 @@ bool call_answer_is_right(const char* answer, ChosenCall chosen) {
 
 int right_choice_button(int kind, const char* answer) {
   if (answer == nullptr) return -1;
-  const int c = upper(answer[0]);
+  const int c = upper_letter(answer[0]);
   if (kind == kind_yes_no) return c == 'Y' ? 0 : c == 'N' ? 1 : -1;
   if (c >= '1' && c <= '9') return c - '1';
   return -1;
@@ -131,7 +117,7 @@ std::string explanation_clip(const char* list, const ChosenAnswer& chosen, const
         const int suit = suit_of_letter(p[0]);
         int rank = 0;
         for (int r = 2; r <= 14; ++r)
-          if (rank_letters[r] != 0 && upper(rank_letters[r]) == upper(p[1])) rank = r;
+          if (rank_letters[r] != 0 && upper_letter(rank_letters[r]) == upper_letter(p[1])) rank = r;
         match = suit != 0 && rank != 0 && suit * 20 + rank == chosen.card_code;
       }
     } else if (chosen.kind == kind_call) {

@@ -25,6 +25,7 @@
 #include "lessons/point_counting.h"
 #include "lessons/questions.h"
 #include "platform/canvas.h"
+#include "script/letters.h"
 #include "script/script_state.h"
 #include "script/token_state.h"
 #include "shell/language_tables.h"
@@ -60,22 +61,12 @@ struct Piece {
   bool hot;  // drawn underlined
 };
 
-int suit_of_mark(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-  }
-}
-
 std::vector<Piece> pieces_of(std::string_view text) {
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '@' && i + 1 < text.size() && suit_of_mark(text[i + 1]) != 0) {
-      pieces.push_back({0, suit_of_mark(text[i + 1]), false});
+    if (c == '@' && i + 1 < text.size() && suit_of_letter(text[i + 1]) != 0) {
+      pieces.push_back({0, suit_of_letter(text[i + 1]), false});
       ++i;
     } else if (c == '&' && i + 1 < text.size()) {
       pieces.push_back({text[i + 1], 0, text[i + 1] != '&'});

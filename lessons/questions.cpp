@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "lessons/point_counting.h"
+#include "script/letters.h"
 #include "shell/program_random.h"
 
 int question_kinds[question_slots];
@@ -53,16 +54,6 @@ const char* read_field(const char* p, char* out, std::size_t size, bool tilde_se
   return p;
 }
 
-int suit_of_hand_letter(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-  }
-}
-
 // Rank of a character of " 123456789TJQKA" from 2 to A; 0 for any other.
 int rank_of_hand_letter(char c) {
   static const char letters[] = " 123456789TJQKA";
@@ -81,7 +72,7 @@ const char* read_hand(const char* p, int* cards, int& suit, int& count) {
   while (*p != 0) {
     const char c = *p++;
     if (c == '^') break;
-    if (const int s = suit_of_hand_letter(c)) {
+    if (const int s = suit_of_letter(c)) {
       suit = s;
       continue;
     }
@@ -199,7 +190,7 @@ void set_message_text(const char* text) {
   message_text[n] = 0;
   feedback_suit_marks = 0;
   for (std::size_t i = 0; i + 1 < n; ++i)
-    if (message_text[i] == '@' && suit_of_hand_letter(message_text[i + 1]) != 0) feedback_suit_marks = 1;
+    if (message_text[i] == '@' && suit_of_letter(message_text[i + 1]) != 0) feedback_suit_marks = 1;
 }
 
 int current_kind() {
