@@ -171,7 +171,7 @@ TEST_F(Questions, AMultipleChoiceBeforeAnyTextIsShownAndAnsweredByMouseAndKeys) 
   click(choice_rects[0]);
   EXPECT_EQ(answer_state, -1);
   EXPECT_STREQ(message_text, "That answer is not correct.");
-  EXPECT_STREQ(image_path, "why1.mpg") << "the clip went to the link follower";
+  EXPECT_TRUE(media_named("why1.mpg"));
   EXPECT_TRUE(sounds().empty());
   save("choice_wrong");
 
@@ -244,7 +244,7 @@ TEST_F(Questions, ACardQuestionMarksTheChosenAndTheRightCards) {
   click(panel_card_rects[0]);  // the spade king: its clip plays
   EXPECT_EQ(answer_state, -1);
   EXPECT_STREQ(message_text, "That card is not correct.");
-  EXPECT_STREQ(image_path, "why2h.mpg");
+  EXPECT_TRUE(media_named("why2h.mpg"));
   click(panel_card_rects[7]);  // the diamond ace: a lose sound
   EXPECT_EQ(sounds().size(), 1u);
   click(panel_card_rects[4]);  // the heart queen, the second alternative
