@@ -239,6 +239,12 @@ void step_back() {
   } else if (hand_layout() && entry_mode == 0 && script_autoplay == 0) {
     take_back_hand_layout_step();
     update_nav_buttons();
+  } else if (board_from_memory == 1 || (entry_mode > 0 && in_script())) {
+    // Entry and a rebuilt board: the last card, or at the first card the last call.
+    if (board_from_memory == 1 && next_card_index > 1 && card_list[0] == 0) next_card_index = 1;
+    if (current_trick == 1 && trick_position == 1) undo_call();
+    else undo_card();
+    if (in_script()) update_nav_buttons();
   } else if (program_mode == 1 || script_autoplay == 1) {
     if (script_autoplay == 1 || current_trick > 1 || trick_position > 2) undo_card();
     if (in_script()) update_nav_buttons();
