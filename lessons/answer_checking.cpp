@@ -150,7 +150,21 @@ void check_choice_answer(int i) {
     judged(right, Feedback::suit_right, Feedback::suit_wrong, true);
     return;
   }
+  if (kind == kind_link_menu) {
+    // A link menu judges nothing: its button follows the prompt's link.
+    const std::string link = menu_link(question_prompts[slot()], i);
+    answer_state = 1;
+    if (!link.empty() && link.size() <= 39) {
+      copy_text(image_path, sizeof image_path, link.c_str());
+      follow_link(3008);
+    }
+    return;
+  }
   judged(right, Feedback::choice_right, Feedback::choice_wrong, true);
+}
+
+void check_word_answer(const char* text) {
+  judged(word_answer_is_right(answer(), text), Feedback::choice_right, Feedback::choice_wrong, true);
 }
 
 void random_comment() {

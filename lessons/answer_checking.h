@@ -11,6 +11,8 @@ void check_point_answer(int n);
 void check_call_answer();
 // Multiple choice, yes/no and the seat and suit kinds: answer button i.
 void check_choice_answer(int i);
+// A word question: the typed text against the answer, either case.
+void check_word_answer(const char* text);
 // Replaces the feedback line by a random comment of the script's lists.
 void random_comment();
 // right 1 / 0: steps on after a right answer to a question that asks it,

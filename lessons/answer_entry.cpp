@@ -4,16 +4,21 @@
 #include "lessons/answer_entry.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "deals/call_rules.h"
+#include "deals/content_path.h"
 #include "deals/deal_model.h"
 #include "lessons/answer_checking.h"
 #include "lessons/answer_reveal.h"
 #include "lessons/answer_texts.h"
+#include "lessons/link_follower.h"
 #include "lessons/question_panel.h"
 #include "lessons/questions.h"
 #include "platform/window.h"
+#include "script/later_tokens.h"
 #include "script/stepping.h"
+#include "script/text_copy.h"
 #include "shell/language_tables.h"
 #include "table/bidding_box.h"
 #include "table/card_flight.h"
@@ -27,6 +32,7 @@ int tell_me_press = -1;
 int chosen_answer = -1;
 int chosen_hand = -1;
 int answer_press_active = 0;
+char question_edit_text[50];
 
 namespace {
 
@@ -205,7 +211,45 @@ void question_box_command(int id) {
     tell_me();
     return;
   }
-  if (id >= 500 && id < 508) check_choice_answer(id - 500);
+  if (id >= 500 && id < 508) {
+    check_choice_answer(id - 500);
+    return;
+  }
+  // The commands of the question box window, which is never created.
+  switch (id) {
+    case 1:
+      switch (current_kind()) {
+        case kind_word: check_word_answer(question_edit_text); break;
+        case kind_call: check_call_answer(); break;
+        case kind_points: check_point_answer(std::atoi(question_edit_text)); break;
+        case kind_hand: check_hand_answer(); break;
+        default: break;
+      }
+      break;
+    case 2:
+      close_question_box();
+      continue_movie();
+      break;
+    case 101: show_question_slot(current_question + 1); break;
+    case 103: show_question_slot(current_question - 1); break;
+    case 102: message_text[0] = 0; break;
+    case 104: focus_question_controls(); break;
+    default: break;
+  }
+}
+
+void show_question_slot(int slot) {
+  if (slot > question_last && next_question_link[0] != 0) {
+    copy_text(image_path, sizeof image_path, next_question_link);
+    follow_link(3008);
+    return;
+  }
+  if (slot < 0 || slot > question_last || slot >= question_slots) return;
+  current_question = slot;
+  answer_state = 0;
+  message_text[0] = 0;
+  clear_answer_markers();
+  repaint_play_window(0);
 }
 
 void enable_answer_buttons(int enable) {

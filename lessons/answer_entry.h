@@ -10,6 +10,8 @@ extern int tell_me_press;        // 1 while Tell me is pressed; -1 not
 extern int chosen_answer;        // answer last released on; -1 none
 extern int chosen_hand;          // 0 first, 1 second hand; -1 none
 extern int answer_press_active;  // 1: a press on the panel waits for its release
+// The edit field of the question box (never created): a word or a number.
+extern char question_edit_text[50];
 
 // While a question is open and to be asked.
 void answer_hover(int x, int y);
@@ -17,8 +19,13 @@ void answer_press(int x, int y);
 void answer_release(int x, int y);
 // While a question is open: Tell me's letter, a call's parts, a button's hot letter.
 void answer_key(int ch);
-// id 100 Tell me, 500 + i answer button i.
+// id 100 Tell me, 500 + i answer button i; the question box's 1 check,
+// 2 close and continue, 101 next and 103 previous slot, 102 clear the line,
+// 104 refocus.
 void question_box_command(int id);
+// Makes a slot of the set the current question (past the last: the set's
+// further link, which nothing fills).
+void show_question_slot(int slot);
 // The question box has no controls here: disabling only marks the question
 // answered (unless a right answer steps the lesson on).
 void enable_answer_buttons(int enable);

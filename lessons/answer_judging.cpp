@@ -92,6 +92,11 @@ int right_choice_button(int kind, const char* answer) {
   if (answer == nullptr) return -1;
   const int c = upper_letter(answer[0]);
   if (kind == kind_yes_no) return c == 'Y' ? 0 : c == 'N' ? 1 : -1;
+  if (kind == kind_suit) {
+    // Buttons clubs, diamonds, hearts, spades.
+    const int suit = suit_of_letter(c);
+    return suit != 0 ? 4 - suit : -1;
+  }
   if (c >= '1' && c <= '9') return c - '1';
   return -1;
 }
@@ -130,4 +135,23 @@ std::string explanation_clip(const char* list, const ChosenAnswer& chosen, const
     p = end + 1;
   }
   return {};
+}
+
+bool word_answer_is_right(const char* answer, const char* text) {
+  if (answer == nullptr || text == nullptr || answer[0] == 0) return false;
+  for (; *answer != 0 || *text != 0; ++answer, ++text)
+    if (upper_letter(*answer) != upper_letter(*text)) return false;
+  return true;
+}
+
+std::string menu_link(const char* prompt, int n) {
+  if (prompt == nullptr || n < 0) return {};
+  const char* p = prompt;
+  for (int i = 0; i < n; ++i) {
+    p = std::strpbrk(p, "|,");
+    if (p == nullptr) return {};
+    ++p;
+  }
+  const char* end = std::strpbrk(p, "|,");
+  return std::string(p, end != nullptr ? static_cast<std::size_t>(end - p) : std::strlen(p));
 }

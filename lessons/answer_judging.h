@@ -28,8 +28,10 @@ bool card_answer_is_right(const char* answer, int card_code);
 int call_answer_alternatives(const char* answer, ChosenCall calls[8]);
 bool call_answer_is_right(const char* answer, ChosenCall chosen);
 
-// Yes/no (kind 9: 'Y' button 0, 'N' button 1) and multiple choice (kind 13:
-// digit n, button n - 1): the right button, -1 when the answer names none.
+// Yes/no (kind 9: 'Y' button 0, 'N' button 1), suit (kind 4: a suit letter,
+// buttons clubs, diamonds, hearts, spades) and multiple choice (kind 13 and
+// the others: digit n, button n - 1): the right button, -1 when the answer
+// names none.
 int right_choice_button(int kind, const char* answer);
 // Hand questions: '1' or '2' names the first or second hand (0, 1).
 bool hand_answer_is_right(const char* answer, int hand);
@@ -47,3 +49,9 @@ struct ChosenAnswer {
 // rank_letters (a card), or 'P', 'D', 'R', a level digit and a strain letter
 // (a call).
 std::string explanation_clip(const char* list, const ChosenAnswer& chosen, const char* rank_letters);
+
+// A word answer (kind 0): the typed text equals the answer, either case.
+bool word_answer_is_right(const char* answer, const char* text);
+// The n-th link (from 0) of a link menu's prompt, its links separated by '|'
+// or ','; "" when there is none.
+std::string menu_link(const char* prompt, int n);

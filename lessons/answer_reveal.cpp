@@ -3,6 +3,7 @@
 
 #include "lessons/answer_checking.h"
 #include "lessons/answer_entry.h"
+#include "lessons/answer_judging.h"
 #include "lessons/answer_texts.h"
 #include "lessons/point_counting.h"
 #include "lessons/questions.h"
@@ -44,6 +45,17 @@ void reveal_answer() {
       bid_chosen_level = 8;
       check_call_answer();
       break;
+    case kind_suit: {
+      const int button = right_choice_button(kind_suit, answer);
+      set_message_text(button >= 0 ? suit_reveal_text(4 - button).c_str() : question_choices[q]);
+      break;
+    }
+    case kind_player: {
+      const int button = right_choice_button(kind_player, answer);
+      set_message_text(button >= 0 && button < 4 ? player_reveal_text(seat_names[button + 1]).c_str()
+                                                 : question_choices[q]);
+      break;
+    }
     default: set_message_text(question_choices[q]); break;
   }
   repaint_play_window(0);

@@ -210,6 +210,8 @@ std::vector<std::string> choice_labels(int kind) {
   } else if (kind == kind_yes_no) {
     labels.emplace_back(yes_no_label(language_id, 0));
     labels.emplace_back(yes_no_label(language_id, 1));
+  } else if (kind == kind_suit) {
+    for (const char* mark : {"@C", "@D", "@H", "@S"}) labels.emplace_back(mark);
   } else if (kind == kind_points) {
     for (int i = 0; i < 5; ++i) labels.push_back(std::to_string(point_answer + i - point_offset));
   } else {

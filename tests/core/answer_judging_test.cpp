@@ -63,6 +63,16 @@ TEST(AnswerJudging, ButtonsAndHands) {
   EXPECT_EQ(right_choice_button(kind_yes_no, ""), -1);
   EXPECT_EQ(right_choice_button(kind_choice, "3"), 2);
   EXPECT_EQ(right_choice_button(kind_choice, "x"), -1);
+  // Suit buttons: clubs, diamonds, hearts, spades.
+  EXPECT_EQ(right_choice_button(kind_suit, "S"), 3);
+  EXPECT_EQ(right_choice_button(kind_suit, "c"), 0);
+  EXPECT_EQ(right_choice_button(kind_suit, "N"), -1);
+  EXPECT_TRUE(word_answer_is_right("Stayman", "STAYMAN"));
+  EXPECT_FALSE(word_answer_is_right("Stayman", "Stay"));
+  EXPECT_FALSE(word_answer_is_right("", ""));
+  EXPECT_EQ(menu_link("A.LIN|B.LIN,C.LIN", 0), "A.LIN");
+  EXPECT_EQ(menu_link("A.LIN|B.LIN,C.LIN", 2), "C.LIN");
+  EXPECT_EQ(menu_link("A.LIN|B.LIN,C.LIN", 3), "");
   EXPECT_TRUE(hand_answer_is_right("2", 1));
   EXPECT_FALSE(hand_answer_is_right("2", 0));
   EXPECT_FALSE(hand_answer_is_right("", 0));

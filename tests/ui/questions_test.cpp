@@ -435,4 +435,27 @@ TEST_F(Questions, BigTextPutsThePanelAtItsRow) {
   save("big_text");
 }
 
+TEST_F(Questions, TheQuestionBoxCommandsThatNothingSendsStillWork) {
+  open_lesson({"NT|Page|", "LB|*MPick^~&One~&Two^2|", "PG||"});
+  // A second slot, as a question set would give it.
+  question_last = 1;
+  question_kinds[1] = kind_word;
+  std::snprintf(question_answers[1], sizeof question_answers[1], "Stayman");
+  question_box_command(101);
+  EXPECT_EQ(current_question, 1);
+  std::snprintf(question_edit_text, sizeof question_edit_text, "stayman");
+  question_box_command(1);
+  EXPECT_EQ(answer_state, 1);
+  EXPECT_STREQ(message_text, "That is the correct answer.");
+  question_box_command(102);
+  EXPECT_STREQ(message_text, "");
+  question_box_command(103);
+  EXPECT_EQ(current_question, 0);
+  EXPECT_EQ(answer_state, 0);
+  question_box_command(103);
+  EXPECT_EQ(current_question, 0) << "no slot before the first";
+  question_box_command(2);
+  EXPECT_EQ(question_open, 0);
+}
+
 }  // namespace
