@@ -161,6 +161,8 @@ void open_followed_file(int id, const char* resolved, const char* name) {
   find_in_pack();
   open_file();
   opening_link_id = 0;
+  // A book file shows its own contents: the table would strand the student.
+  if (program_mode == 5) show_contents();
   if (program_mode == 1) {
     copy_text(pending_link_text, sizeof pending_link_text, name);
     chapter_step = resume_step;

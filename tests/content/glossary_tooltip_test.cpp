@@ -1,6 +1,7 @@
 // The default book's glossary under the pointer: hovering a term of a chapter
 // shows its definition as a tooltip; leaving it, or stepping on with a key
-// while it shows, hides it and gives the mouse capture back.
+// while it shows, hides it and gives the mouse capture back. And a practice
+// deal of the book followed as a link from a lesson.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,10 +10,14 @@
 #include "lessons/book.h"
 #include "lessons/glossary.h"
 #include "lessons/hotspots.h"
+#include "lessons/link_follower.h"
+#include "deals/content_path.h"
+#include "deals/deal_model.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
 #include "script/script_buffers.h"
 #include "script/script_state.h"
+#include "script/stepping.h"
 #include "shell/startup.h"
 #include "support/program_run.h"
 #include "support/test_support.h"
@@ -98,6 +103,20 @@ TEST_F(GlossaryTooltip, AStepByKeyWhileATermShowsGivesTheCaptureBack) {
   EXPECT_EQ(link_code, -1);
   EXPECT_EQ(hover_hotspot, -1);
   EXPECT_EQ(platform::captured_window(), nullptr) << "the next toolbar click would be swallowed";
+}
+
+TEST_F(GlossaryTooltip, ALinkedPracticeDealRecordsTheWayBackToTheLesson) {
+  step_forward();
+  repaint();
+  const int step = resume_step;
+  std::snprintf(image_path, sizeof image_path, "DP01.L01");
+  EXPECT_EQ(follow_link(3008), 1);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(program_mode, 1);
+  EXPECT_STREQ(current_path, "hands\\BASIC\\DP01.L01");
+  EXPECT_STREQ(pending_link_text, "DP01.L01");
+  EXPECT_EQ(chapter_step, step);
+  EXPECT_STREQ(image_path, "DP01.L01");
 }
 
 }  // namespace

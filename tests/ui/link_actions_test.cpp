@@ -30,6 +30,7 @@
 #include "shell/startup.h"
 #include "support/program_run.h"
 #include "support/test_support.h"
+#include "table/contents.h"
 #include "table/play_window.h"
 #include "table/table_input.h"
 
@@ -62,6 +63,7 @@ class LinkActions : public ::testing::Test {
     write(hands / "clip.mpg", "not a real clip");
     write(hands / "notes.txt", "Notes for the student.");
     write(hands / "help.ans", "The answer is two clubs.");
+    fs::copy_file(test_support::fixture("lessons") / "hands" / "TST" / "MORE.BOK", hands / "MORE.BOK");
     write(hands / "run.sh", "#!/bin/sh\n");
     fs::permissions(hands / "run.sh", fs::perms::owner_exec, fs::perm_options::add);
     // PACKED.LIN lives only in the folder's pack.
@@ -253,6 +255,14 @@ TEST_F(LinkActions, SoundsAndQuestionBoxesAreTakenWithoutOpeningAFile) {
   EXPECT_STREQ(link_answer_text, "help.ans");
   EXPECT_NE(std::strstr(current_path, "CH1.LIN"), nullptr);
   reset_page_questions();
+}
+
+TEST_F(LinkActions, ALinkedBookShowsItsContents) {
+  std::snprintf(image_path, sizeof image_path, "MORE.BOK");
+  EXPECT_EQ(follow_link(3008), 1);
+  EXPECT_EQ(program_mode, 5);
+  EXPECT_EQ(selection_screen, 1);
+  EXPECT_STREQ(book_title, "More lessons");
 }
 
 }  // namespace
