@@ -2,9 +2,12 @@
 // panel: the buttons it offers for auction states, its choice by mouse
 // (press and release on a button; a press released elsewhere chooses
 // nothing), and the auction cells' words.
+#include <vector>
+
 #include "deals/call_rules.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
+#include "support/call_laws.h"
 #include "support/test_support.h"
 #include "script/later_tokens.h"
 #include "table/bidding_box.h"
@@ -59,60 +62,57 @@ class BiddingBox : public ::testing::Test {
     play_window_button_down(play_window, 0, p.x, p.y, 0);
     play_window_button_up(play_window, p.x, p.y, 0);
   }
-  // Checks every button of the box against the rules for the current state.
-  static void expect_offers_the_legal_calls(const char* state) {
-    const AuctionState s = current_auction_state();
+  // Sets the auction state the calls leave and checks every button of the
+  // box against the Laws written in the tests from the same calls.
+  static void expect_offers_the_legal_calls(const char* name, int dealer, const std::vector<call_laws::Call>& calls) {
+    const AuctionState s = call_laws::state_after(dealer, calls);
+    auction(s.contract_level, s.last_bid_strain, s.last_bidder, s.doubling, s.seat_to_act);
+    auto laws = [&](int level, int call) { return call_laws::legal_by_laws(dealer, calls, {level, call}); };
     start_bidding_box();
     paint();
-    EXPECT_TRUE(shown(pass_button_rect)) << state;
-    EXPECT_EQ(shown(double_button_rect), double_is_legal(s) || redouble_is_legal(s)) << state;
+    EXPECT_TRUE(shown(pass_button_rect)) << name;
+    EXPECT_EQ(shown(double_button_rect), laws(0, call_double) || laws(0, call_redouble)) << name;
     for (int level = 1; level <= 7; ++level) {
       bool any = false;
-      for (int strain = 0; strain <= 4; ++strain) any = any || bid_is_legal(s, level, strain);
-      EXPECT_EQ(shown(bid_level_rects[level]), any) << state << ", level " << level;
+      for (int strain = 0; strain <= 4; ++strain) any = any || laws(level, strain);
+      EXPECT_EQ(shown(bid_level_rects[level]), any) << name << ", level " << level;
       if (!any) continue;
       click(bid_level_rects[level]);
-      EXPECT_EQ(bid_chosen_level, level) << state;
+      EXPECT_EQ(bid_chosen_level, level) << name;
       paint();
       for (int strain = 0; strain <= 4; ++strain)
-        EXPECT_EQ(shown(bid_strain_rects[strain]), bid_is_legal(s, level, strain))
-            << state << ", " << level << " strain " << strain;
+        EXPECT_EQ(shown(bid_strain_rects[strain]), laws(level, strain)) << name << ", " << level << " strain " << strain;
+    }
+    if (shown(double_button_rect)) {
+      click(double_button_rect);
+      EXPECT_EQ(bid_chosen_level, 0) << name;
+      EXPECT_EQ(bid_chosen_call, laws(0, call_double) ? call_double : call_redouble) << name;
     }
   }
 };
 
 TEST_F(BiddingBox, OffersExactlyTheLegalCalls) {
+  const call_laws::Call P{0, 1}, X{0, 2}, XX{0, 3};
   struct Case {
     const char* name;
-    int level, strain, bidder, doubled, to_act;
+    int dealer;
+    std::vector<call_laws::Call> calls;
   };
-  const Case cases[] = {
-      {"no bid yet", 0, 0, 0, 0, 2},
-      {"1C by West, North to act", 1, 4, 2, 0, 3},
-      {"1S by West, East to act", 1, 1, 2, 0, 4},
-      {"1NT by South, West to act", 1, 0, 1, 0, 2},
-      {"3H by North, East to act", 3, 2, 3, 0, 4},
-      {"1S doubled, opener's partner to act", 1, 1, 1, 2, 3},
-      {"1S doubled, doubler's partner to act", 1, 1, 1, 2, 4},
-      {"1S redoubled", 1, 1, 1, 4, 2},
-      {"7NT by East", 7, 0, 4, 0, 1},
+  const std::vector<Case> cases = {
+      {"no bid yet", 2, {}},
+      {"1C by West, North to act", 2, {{1, 4}}},
+      {"1D, 1H, 1S by the next seats", 2, {{1, 3}, {1, 2}, {1, 1}}},
+      {"1NT by South, West to act", 1, {{1, 0}}},
+      {"3H by North, East to act", 3, {{3, 2}}},
+      {"1S, partner to act after a pass", 1, {{1, 1}, P}},
+      {"1S doubled, opener's partner to act", 1, {{1, 1}, X}},
+      {"1S doubled, doubler's partner to act", 1, {{1, 1}, X, P}},
+      {"1S doubled, the opener to act", 1, {{1, 1}, X, P, P}},
+      {"1S redoubled", 1, {{1, 1}, X, XX}},
+      {"7NT by East", 4, {{7, 0}}},
+      {"7NT doubled", 4, {{7, 0}, X}},
   };
-  for (const Case& c : cases) {
-    auction(c.level, c.strain, c.bidder, c.doubled, c.to_act);
-    expect_offers_the_legal_calls(c.name);
-  }
-  // The two words of the second button.
-  auction(1, 1, 2, 0, 3);
-  start_bidding_box();
-  paint();
-  click(double_button_rect);
-  EXPECT_EQ(bid_chosen_level, 0);
-  EXPECT_EQ(bid_chosen_call, call_double);
-  auction(1, 1, 2, 2, 4);
-  start_bidding_box();
-  paint();
-  click(double_button_rect);
-  EXPECT_EQ(bid_chosen_call, call_redouble);
+  for (const Case& c : cases) expect_offers_the_legal_calls(c.name, c.dealer, c.calls);
 }
 
 TEST_F(BiddingBox, ABidTakesALevelThenAStrainAndAPressReleasedElsewhereChoosesNothing) {
