@@ -66,6 +66,18 @@ Bitmap window_picture(WindowHandle window) {
   return window_canvas(window).to_bitmap();
 }
 
+Bitmap decode_picture(const std::vector<std::uint8_t>& bytes) {
+  QImage image;
+  if (bytes.empty() || !image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return {};
+  image = image.convertToFormat(QImage::Format_RGB32);
+  Bitmap bitmap = Bitmap::create(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) bitmap.set_pixel(x, y, rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+  }
+  return bitmap;
+}
+
 Colour window_pixel(WindowHandle window, int x, int y) { return window_canvas(window).pixel(x, y); }
 
 bool save_window_png(WindowHandle window, const std::filesystem::path& path) {

@@ -64,6 +64,9 @@ void reset();
 Bitmap window_picture(WindowHandle window);
 Colour window_pixel(WindowHandle window, int x, int y);
 bool save_window_png(WindowHandle window, const std::filesystem::path& path);
+// A picture from the bytes of an image file (JPEG, PNG, BMP); none when they
+// are not one. For pictures a test finds inside a file, such as a PDF page.
+Bitmap decode_picture(const std::vector<std::uint8_t>& bytes);
 
 // ---- synthetic input -------------------------------------------------------
 // Each queues what a real key or pointer would (key-down, and a character

@@ -2,9 +2,13 @@
 // cancelled), and the text prompt's reply, cancel and one-prompt limit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "lessons/book.h"
 #include "platform/controls.h"
@@ -35,6 +39,85 @@ TEST(Printing, PrintsThePictureToThePrinterOrNothingWhenCancelled) {
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   EXPECT_EQ(print_window(nullptr), 0);
+
+  platform::test::reset();
+  close_book(0);
+  platform::destroy_window(play_window);
+  play_window = nullptr;
+}
+
+// The one picture of a page that the print job writes into the PDF: the
+// page's raster image (a JPEG stream), with the size the PDF gives it.
+platform::Bitmap page_picture(const std::filesystem::path& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::size_t image = text.find("/Subtype /Image");
+  if (image == std::string::npos) return {};
+  const std::size_t filter = text.find("/Filter /DCTDecode", image);
+  const std::size_t stream = text.find("stream\n", image);
+  const std::size_t end = text.find("endstream", stream);
+  if (filter == std::string::npos || filter > stream || stream == std::string::npos || end == std::string::npos)
+    return {};
+  const std::size_t begin = stream + 7;
+  return platform::test::decode_picture(std::vector<std::uint8_t>(text.begin() + static_cast<long>(begin),
+                                                                  text.begin() + static_cast<long>(end)));
+}
+
+bool near(platform::Colour a, platform::Colour b, int tolerance) {
+  return std::abs(platform::red_of(a) - platform::red_of(b)) <= tolerance &&
+         std::abs(platform::green_of(a) - platform::green_of(b)) <= tolerance &&
+         std::abs(platform::blue_of(a) - platform::blue_of(b)) <= tolerance;
+}
+
+bool white(platform::Colour c) { return near(c, platform::rgb(255, 255, 255), 24); }
+
+// The printed picture is the window less its toolbar, 80% of the printable
+// width from 10% in, in the window's proportions; white around it.
+TEST(Printing, ThePictureIsTheWindowWithoutItsToolbarAt80PercentOfTheWidth) {
+  shell_test::use_fixture_folders();
+  platform::test::reset();
+  ASSERT_EQ(register_window_classes(1), 1);
+  ASSERT_EQ(init_instance(1), 1);
+  ASSERT_NE(play_window, nullptr);
+  auto pdf = test_support::output_folder() / "shell_print_picture.pdf";
+  std::filesystem::remove(pdf);
+  platform::test::set_print_output(pdf);
+  // The strip under the toolbar marked red: it must not reach the paper.
+  const platform::Rect client = platform::client_rect(play_window);
+  platform::window_canvas(play_window)
+      .fill_rect({0, client.height() - toolbar_height, client.width(), client.height()}, platform::rgb(255, 0, 0));
+  ASSERT_EQ(print_window(play_window), 1);
+  const platform::Bitmap window = platform::test::window_picture(play_window);
+  const platform::Bitmap page = page_picture(pdf);
+  ASSERT_TRUE(page.valid()) << "no page picture in " << pdf;
+
+  const int capture_width = window.width();
+  const int capture_height = platform::client_rect(play_window).height() - toolbar_height;
+  ASSERT_GT(capture_height, 0);
+  const int x = page.width() / 10, y = page.height() / 10;
+  const int w = page.width() * 8 / 10, h = w * capture_height / capture_width;
+
+  // Points of the picture show the window's pixel at the same place.
+  int matched = 0, sampled = 0;
+  for (int i = 1; i < 40; ++i) {
+    for (int j = 1; j < 40; ++j) {
+      const int px = x + i * w / 40, py = y + j * h / 40;
+      const platform::Colour printed = page.pixel(px, py);
+      const platform::Colour shown = window.pixel((px - x) * capture_width / w, (py - y) * capture_height / h);
+      ++sampled;
+      if (near(printed, shown, 60)) ++matched;
+    }
+  }
+  EXPECT_GE(matched * 100, sampled * 90) << matched << " of " << sampled;
+  // White beside the picture and just below it, where a toolbar would be.
+  for (int j = 1; j < 10; ++j) {
+    EXPECT_TRUE(white(page.pixel(x - 4, y + j * h / 10))) << j;
+    EXPECT_TRUE(white(page.pixel(x + w + 4, y + j * h / 10))) << j;
+  }
+  // (the notice line under the picture's left half is text)
+  for (int i = 6; i < 10; ++i)
+    for (int below = 2; below < 24; below += 4) EXPECT_TRUE(white(page.pixel(x + i * w / 10, y + h + below))) << i;
+  EXPECT_FALSE(white(page.pixel(x + w / 2, y + h - 4)));
 
   platform::test::reset();
   close_book(0);
