@@ -400,6 +400,8 @@ QWidget* make_control(WindowHandle dialog, QWidget* parent, const ControlSpec& c
       break;
     case ControlKind::edit_box: {
       auto* e = new QLineEdit(text, parent);
+      if (c.text_limit > 0) e->setMaxLength(c.text_limit);
+      if (c.hidden_text) e->setEchoMode(QLineEdit::Password);
       QObject::connect(e, &QLineEdit::textEdited, [dialog, id] { send_item_command(dialog, id, dialog_changed); });
       w = e;
       break;
@@ -584,6 +586,10 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
   const QColor face = dialog->palette().color(QPalette::Window);
   r->background = rgb(face.red(), face.green(), face.blue());
   resize_picture(r, spec.width, spec.height);
+  if (spec.positioned) {
+    dialog->move(spec.position.x, spec.position.y);
+    r->geometry = Rect{spec.position.x, spec.position.y, spec.position.x + spec.width, spec.position.y + spec.height};
+  }
   dialog->record = r;
   invalidate(r);
 
@@ -629,6 +635,25 @@ void end_dialog(WindowHandle dialog, int result) {
 }
 
 WindowHandle dialog_item(WindowHandle dialog, unsigned id) { return child_by_id(dialog, id); }
+
+void select_item_text(WindowHandle dialog, unsigned id) {
+  if (auto* e = dynamic_cast<QLineEdit*>(item_widget(dialog, id))) e->selectAll();
+}
+
+int item_text_limit(WindowHandle dialog, unsigned id) {
+  auto* e = dynamic_cast<QLineEdit*>(item_widget(dialog, id));
+  return e && e->maxLength() != 32767 ? e->maxLength() : 0;
+}
+
+bool item_text_hidden(WindowHandle dialog, unsigned id) {
+  auto* e = dynamic_cast<QLineEdit*>(item_widget(dialog, id));
+  return e && e->echoMode() == QLineEdit::Password;
+}
+
+bool item_text_all_selected(WindowHandle dialog, unsigned id) {
+  auto* e = dynamic_cast<QLineEdit*>(item_widget(dialog, id));
+  return e && !e->text().isEmpty() && e->selectedText() == e->text();
+}
 
 void set_item_text(WindowHandle dialog, unsigned id, const std::string& text) {
   QWidget* w = item_widget(dialog, id);

@@ -99,6 +99,8 @@ struct ControlSpec {
   bool is_default = false;
   bool visible = true;
   bool enabled = true;
+  int text_limit = 0;        // edit boxes: at most this many characters; 0 none
+  bool hidden_text = false;  // edit boxes: the text is not shown (a password)
 };
 
 struct DialogSpec {
@@ -107,6 +109,8 @@ struct DialogSpec {
   int height = 200;
   std::vector<ControlSpec> controls;
   Font font;  // none: the system's dialog font
+  bool positioned = false;  // placed with its top left at position (screen
+  Point position;           // pixels); otherwise centred on its owner
 };
 
 // Ids of the usual buttons and answers.
@@ -127,6 +131,13 @@ using DialogProc = long (*)(WindowHandle dialog, unsigned message, std::uintptr_
 // end_dialog; answer_cancel when the dialog is closed by its frame.
 int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure, std::intptr_t init_value = 0);
 void end_dialog(WindowHandle dialog, int result);
+// Selects the whole text of an edit box.
+void select_item_text(WindowHandle dialog, unsigned id);
+// What an edit box was made with and shows: its limit (0 none), whether its
+// text is hidden, whether all of its text is selected.
+int item_text_limit(WindowHandle dialog, unsigned id);
+bool item_text_hidden(WindowHandle dialog, unsigned id);
+bool item_text_all_selected(WindowHandle dialog, unsigned id);
 
 WindowHandle dialog_item(WindowHandle dialog, unsigned id);
 void set_item_text(WindowHandle dialog, unsigned id, const std::string& text);

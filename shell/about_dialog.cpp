@@ -23,6 +23,7 @@
 
 int about_mode = 1;
 int about_is_splash = 0;
+platform::WindowHandle about_box_window = nullptr;
 
 namespace {
 
@@ -70,6 +71,7 @@ void paint(platform::WindowHandle dialog) {
 long about_dialog_proc(platform::WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
   switch (message) {
     case platform::msg_init_dialog:
+      about_box_window = dialog;
       if (about_is_splash)
         platform::set_timer(dialog, close_timer, 5000);
       else if (about_mode == 1 && rating_state == 99)
@@ -160,5 +162,6 @@ void show_about_dialog(int mode) {
     }
   }
   platform::run_dialog(about_is_splash ? play_window : nullptr, spec, about_dialog_proc);
+  about_box_window = nullptr;
   delete_slot_picture(title_picture_slot);
 }

@@ -9,6 +9,8 @@
 // chooser button closed the box, that button's id (104-113).
 extern int about_mode;
 extern int about_is_splash;  // 1 while the box is shown as the splash
+// The box while it runs; null otherwise.
+extern platform::WindowHandle about_box_window;
 
 // Runs the box modally; returns when it is closed.
 void show_about_dialog(int mode);

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "shell/about_dialog.h"
+#include "shell/languages.h"
+#include "table/table_fonts.h"
 #include "table/play_window.h"
 
 PromptRequest prompt_request;
@@ -14,6 +17,7 @@ namespace {
 
 constexpr unsigned edit_id = 1066;
 constexpr int max_reply = 480;
+constexpr int button_width = 80;
 int dialog_limit = max_reply;
 int dialog_placement = 0;
 
@@ -37,6 +41,7 @@ long prompt_text_proc(platform::WindowHandle dialog, unsigned message, std::uint
     prompt_request.prompt_cancelled = 0;
     platform::set_item_text(dialog, edit_id, prompt_request.prompt_initial_text);
     platform::set_focus(platform::dialog_item(dialog, edit_id));
+    platform::select_item_text(dialog, edit_id);
     return 1;
   }
   if (message == platform::msg_command) {
@@ -46,28 +51,42 @@ long prompt_text_proc(platform::WindowHandle dialog, unsigned message, std::uint
   return 0;
 }
 
+// The owner by placement: none for -1 (centred on the screen); for 3 the
+// chooser (the About box while it runs as one) when it is open; else the
+// table window.
+platform::WindowHandle prompt_owner(int placement) {
+  if (placement == -1) return nullptr;
+  if (placement == 3 && about_box_window && about_mode >= 2 && about_mode <= 4) return about_box_window;
+  return play_window;
+}
+
 }  // namespace
 
 int prompt_text() {
   PromptRequest& r = prompt_request;
   dialog_placement = r.placement;
   dialog_limit = r.limit > 0 && r.limit < max_reply ? r.limit : max_reply;
+  const bool password = r.password == 1;
   r.placement = 0;
   r.limit = 0;
   r.password = 0;
-  platform::WindowHandle owner = dialog_placement == -1 ? nullptr : play_window;
+  platform::WindowHandle owner = prompt_owner(dialog_placement);
   r.running = 1;
   r.prompt_reply[0] = 0;
   r.modified = 0;
 
+  // The "Input" layout; placements 4 to 6 stretch the edit box.
+  const bool stretched = dialog_placement >= 4 && dialog_placement <= 6;
   platform::DialogSpec spec;
   spec.caption = r.prompt_caption;
-  spec.width = dialog_placement >= 4 && dialog_placement <= 6 ? 520 : 320;
+  spec.width = stretched ? 520 : 320;
   spec.height = 110;
-  const int button_width = 80;
+  if (language_id == language_japanese) spec.font = prompt_font;
   platform::ControlSpec edit;
   edit.kind = platform::ControlKind::edit_box;
   edit.id = edit_id;
+  edit.text_limit = dialog_limit;
+  edit.hidden_text = password;  // the "INPUT_PWORD" layout
   edit.rect = platform::rect_of_size(10, 14, spec.width - 2 * button_width - 40, 24);
   platform::ControlSpec ok;
   ok.kind = platform::ControlKind::push_button;
@@ -81,6 +100,15 @@ int prompt_text() {
   cancel.is_default = false;
   cancel.rect = platform::rect_of_size(spec.width - button_width - 10, 12, button_width, 28);
   spec.controls = {edit, ok, cancel};
+  if (owner) {
+    // prompt_x and prompt_y from the owner's top left (its caption is not part
+    // of it), kept inside the owner's right edge.
+    const platform::Rect o = platform::window_rect(owner);
+    int x = o.left + r.prompt_x;
+    if (x + spec.width > o.right) x = o.right - spec.width;
+    spec.positioned = true;
+    spec.position = {x, o.top + r.prompt_y};
+  }
 
   int result = platform::run_dialog(owner, spec, prompt_text_proc);
   // Closed by its frame: as Cancel.

@@ -8,8 +8,8 @@ struct PromptRequest {
   char prompt_initial_text[481];
   int limit;          // maximum length; 0 means 480; reset after each use
   int placement;      // -1 centred, 3 chooser or table window, 4-6 widen; reset after use
-  int prompt_x, prompt_y;
-  int password;       // nothing sets it
+  int prompt_x, prompt_y;  // the dialog's place from the owner's top left
+  int password;       // hides the text (nothing sets it); reset after use
   char prompt_reply[481];
   int modified;
   int prompt_cancelled;

@@ -2,6 +2,7 @@
 // cancelled), and the text prompt's reply, cancel and one-prompt limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "lessons/book.h"
 #include "platform/controls.h"
 #include "platform/test_mode.h"
+#include "shell/about_dialog.h"
 #include "shell/printing.h"
 #include "shell/prompt_dialog.h"
 #include "shell/startup.h"
@@ -173,6 +175,102 @@ TEST_F(Prompt, LimitHoldsForOnePromptOnly) {
   EXPECT_EQ(prompt_request.placement, 0);
   prompt_text();  // no limit given: 480
   EXPECT_EQ(std::strlen(prompt_request.prompt_reply), 480u);
+}
+
+}  // namespace
+
+namespace {
+
+struct SeenPrompt {
+  platform::Rect place;
+  platform::Rect edit;
+  int limit = -1;
+  bool hidden = false;
+  bool all_selected = false;
+};
+
+// Answers the prompt with OK and notes where it stood and what its edit box was.
+SeenPrompt& seen() {
+  static SeenPrompt s;
+  return s;
+}
+platform::Rect& chooser_place() {
+  static platform::Rect r;
+  return r;
+}
+int note_prompt(platform::WindowHandle dialog) {
+  SeenPrompt& s = seen();
+  s.place = platform::window_rect(dialog);
+  s.edit = platform::window_rect(platform::dialog_item(dialog, 1066));
+  s.limit = platform::item_text_limit(dialog, 1066);
+  s.hidden = platform::item_text_hidden(dialog, 1066);
+  s.all_selected = platform::item_text_all_selected(dialog, 1066);
+  platform::test::click_item(dialog, 1);
+  return 1;
+}
+
+TEST(PromptPlacement, ByTheOwnerPromptXAndYInsideItsRightEdge) {
+  shell_test::use_fixture_folders();
+  platform::test::reset();
+  ASSERT_EQ(register_window_classes(1), 1);
+  ASSERT_EQ(init_instance(1), 1);
+  ASSERT_NE(play_window, nullptr);
+  platform::move_window(play_window, 100, 50, 800, 553);
+  const platform::Rect owner = platform::window_rect(play_window);
+  platform::test::set_dialog_hook([](platform::WindowHandle dialog, const platform::DialogSpec& spec) {
+    if (spec.caption != "Question") {
+      // The "Open" chooser: a prompt asked over it with placement 3.
+      std::strcpy(prompt_request.prompt_caption, "Question");
+      prompt_request.placement = 3;
+      prompt_request.prompt_x = 5;
+      prompt_request.prompt_y = 6;
+      prompt_text();
+      chooser_place() = platform::window_rect(dialog);
+      return platform::answer_cancel;
+    }
+    return note_prompt(dialog);
+  });
+  std::memset(&prompt_request, 0, sizeof prompt_request);
+  std::strcpy(prompt_request.prompt_caption, "Question");
+  std::strcpy(prompt_request.prompt_initial_text, "12");
+  prompt_request.prompt_x = 30;
+  prompt_request.prompt_y = 40;
+  prompt_text();
+  EXPECT_EQ(seen().place.left, owner.left + 30);
+  EXPECT_EQ(seen().place.top, owner.top + 40);
+  EXPECT_EQ(seen().limit, 480);
+  EXPECT_FALSE(seen().hidden);
+  EXPECT_TRUE(seen().all_selected);
+  const int normal_edit_width = seen().edit.width();
+
+  // Too far right: moved left to end at the owner's right edge. A limit, the
+  // hidden text and placement 5's wider edit box hold for one prompt.
+  prompt_request.prompt_x = 700;
+  prompt_request.limit = 5;
+  prompt_request.password = 1;
+  prompt_request.placement = 5;
+  prompt_text();
+  EXPECT_EQ(seen().place.right, owner.right);
+  EXPECT_EQ(seen().limit, 5);
+  EXPECT_TRUE(seen().hidden);
+  EXPECT_GT(seen().edit.width(), normal_edit_width);
+  prompt_text();
+  EXPECT_EQ(seen().limit, 480);
+  EXPECT_FALSE(seen().hidden);
+  EXPECT_EQ(seen().edit.width(), normal_edit_width);
+
+  // Placement 3 over the chooser takes the chooser as its owner.
+  show_about_dialog(4);
+  const platform::Rect chooser = chooser_place();
+  ASSERT_GT(chooser.width(), 0);
+  EXPECT_EQ(seen().place.left, std::min(chooser.left + 5, chooser.right - seen().place.width()));
+  EXPECT_EQ(seen().place.top, chooser.top + 6);
+  EXPECT_NE(chooser.top + 6, owner.top + 6);
+
+  platform::test::reset();
+  close_book(0);
+  platform::destroy_window(play_window);
+  play_window = nullptr;
 }
 
 }  // namespace
