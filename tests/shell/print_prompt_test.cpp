@@ -24,12 +24,25 @@
 
 namespace {
 
-TEST(Printing, PrintsThePictureToThePrinterOrNothingWhenCancelled) {
+// The program started on the shell's small book, with its table window; and
+// its end.
+void start_program() {
   shell_test::use_fixture_folders();
   platform::test::reset();
   ASSERT_EQ(register_window_classes(1), 1);
   ASSERT_EQ(init_instance(1), 1);
   ASSERT_NE(play_window, nullptr);
+}
+void end_program() {
+  platform::test::reset();
+  close_book(0);
+  platform::destroy_window(play_window);
+  play_window = nullptr;
+}
+
+TEST(Printing, PrintsThePictureToThePrinterOrNothingWhenCancelled) {
+  start_program();
+  if (HasFatalFailure()) return;
 
   platform::test::set_print_output({});  // the dialog is cancelled
   EXPECT_EQ(print_window(play_window), 0);
@@ -42,10 +55,7 @@ TEST(Printing, PrintsThePictureToThePrinterOrNothingWhenCancelled) {
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   EXPECT_EQ(print_window(nullptr), 0);
 
-  platform::test::reset();
-  close_book(0);
-  platform::destroy_window(play_window);
-  play_window = nullptr;
+  end_program();
 }
 
 // The one picture of a page that the print job writes into the PDF: the
@@ -76,11 +86,8 @@ bool white(platform::Colour c) { return near(c, platform::rgb(255, 255, 255), 24
 // The printed picture is the window less its toolbar, 80% of the printable
 // width from 10% in, in the window's proportions; white around it.
 TEST(Printing, ThePictureIsTheWindowWithoutItsToolbarAt80PercentOfTheWidth) {
-  shell_test::use_fixture_folders();
-  platform::test::reset();
-  ASSERT_EQ(register_window_classes(1), 1);
-  ASSERT_EQ(init_instance(1), 1);
-  ASSERT_NE(play_window, nullptr);
+  start_program();
+  if (HasFatalFailure()) return;
   auto pdf = test_support::output_folder() / "shell_print_picture.pdf";
   std::filesystem::remove(pdf);
   platform::test::set_print_output(pdf);
@@ -121,10 +128,7 @@ TEST(Printing, ThePictureIsTheWindowWithoutItsToolbarAt80PercentOfTheWidth) {
     for (int below = 2; below < 24; below += 4) EXPECT_TRUE(white(page.pixel(x + i * w / 10, y + h + below))) << i;
   EXPECT_FALSE(white(page.pixel(x + w / 2, y + h - 4)));
 
-  platform::test::reset();
-  close_book(0);
-  platform::destroy_window(play_window);
-  play_window = nullptr;
+  end_program();
 }
 
 class Prompt : public testing::Test {
@@ -210,11 +214,8 @@ int note_prompt(platform::WindowHandle dialog) {
 }
 
 TEST(PromptPlacement, ByTheOwnerPromptXAndYInsideItsRightEdge) {
-  shell_test::use_fixture_folders();
-  platform::test::reset();
-  ASSERT_EQ(register_window_classes(1), 1);
-  ASSERT_EQ(init_instance(1), 1);
-  ASSERT_NE(play_window, nullptr);
+  start_program();
+  if (HasFatalFailure()) return;
   platform::move_window(play_window, 100, 50, 800, 553);
   const platform::Rect owner = platform::window_rect(play_window);
   platform::test::set_dialog_hook([](platform::WindowHandle dialog, const platform::DialogSpec& spec) {
@@ -267,10 +268,7 @@ TEST(PromptPlacement, ByTheOwnerPromptXAndYInsideItsRightEdge) {
   EXPECT_EQ(seen().place.top, chooser.top + 6);
   EXPECT_NE(chooser.top + 6, owner.top + 6);
 
-  platform::test::reset();
-  close_book(0);
-  platform::destroy_window(play_window);
-  play_window = nullptr;
+  end_program();
 }
 
 }  // namespace
