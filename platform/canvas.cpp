@@ -851,6 +851,27 @@ void Canvas::copy_bitmap(int x, int y, int width, int height, const Bitmap& sour
   blit(*impl_, rect_of_size(x, y, width, height), s, op, source_x, source_y, false, Rect{});
 }
 
+void Canvas::copy_bitmap_masked(int x, int y, int width, int height, const Bitmap& picture, const Bitmap& mask,
+                                int source_x, int source_y) {
+  if (!impl_ || !picture.valid() || !mask.valid()) return;
+  QImage* image = impl_->image();
+  if (!image) return;
+  const QImage& p = picture.impl_->picture();
+  const QImage& m = mask.impl_->picture();
+  const Rect target = rect_of_size(x, y, width, height);
+  Rect area = intersect(target, impl_->bounds());
+  const int dx = source_x - x, dy = source_y - y;
+  area = intersect(area, Rect{-dx, -dy, std::min(p.width(), m.width()) - dx, std::min(p.height(), m.height()) - dy});
+  if (area.empty()) return;
+  constexpr QRgb opaque = 0xFF000000u;
+  for (int row = area.top; row < area.bottom; ++row) {
+    QRgb* d = reinterpret_cast<QRgb*>(image->scanLine(row)) + area.left;
+    const QRgb* ps = reinterpret_cast<const QRgb*>(p.constScanLine(row + dy)) + (area.left + dx);
+    const QRgb* ms = reinterpret_cast<const QRgb*>(m.constScanLine(row + dy)) + (area.left + dx);
+    for (int i = 0; i < area.width(); ++i) d[i] = (d[i] & (ms[i] | opaque)) | ps[i] | opaque;
+  }
+}
+
 void Canvas::stretch_bitmap(const Rect& destination, const Bitmap& source, const Rect& source_area, RasterOp op) {
   if (!impl_ || !source.valid() || destination.empty() || source_area.empty()) return;
   const QImage& s = source.impl_->picture();

@@ -198,6 +198,11 @@ class Canvas {
                    RasterOp op = RasterOp::copy);
   void stretch_bitmap(const Rect& destination, const Bitmap& source, const Rect& source_area,
                       RasterOp op = RasterOp::copy);
+  // A masked copy in one pass: the destination kept where the mask is white,
+  // then the picture laid over it (the same as an and_op copy of the mask
+  // followed by an or_op copy of the picture). Both share source_x, source_y.
+  void copy_bitmap_masked(int x, int y, int width, int height, const Bitmap& picture, const Bitmap& mask,
+                          int source_x, int source_y);
   void stretch_from(const Rect& destination, const Canvas& source, const Rect& source_area,
                     RasterOp op = RasterOp::copy);
   // Save and restore a rectangle (under a flying card).

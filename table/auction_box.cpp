@@ -135,6 +135,7 @@ bool last_call_cell(int* row, int* column) {
 struct Piece {
   std::string text;
   int suit = 0;
+  int width = -1;  // measured once
 };
 
 std::vector<Piece> pieces_of(const std::string& line) {
@@ -159,14 +160,12 @@ std::vector<Piece> pieces_of(const std::string& line) {
   return out;
 }
 
-int piece_width(Canvas& dc, const Piece& piece) {
-  if (piece.suit == 0) {
-    dc.select_font(list_font);
-    return dc.text_extent(piece.text).width;
-  }
-  dc.select_font(cell_suit_glyph_font);
+int piece_width(Canvas& dc, Piece& piece) {
+  if (piece.width >= 0) return piece.width;
   char glyph[2] = {suit_glyph(piece.suit), 0};
-  return dc.text_extent(glyph).width;
+  dc.select_font(piece.suit == 0 ? list_font : cell_suit_glyph_font);
+  piece.width = dc.text_extent(piece.suit == 0 ? std::string_view(piece.text) : std::string_view(glyph)).width;
+  return piece.width;
 }
 
 void draw_bubble(Canvas& dc, const AuctionCell& cell) {
@@ -178,7 +177,7 @@ void draw_bubble(Canvas& dc, const AuctionCell& cell) {
   for (int i = 0; i < count; ++i) {
     pieces[i] = pieces_of(lines[i]);
     int w = 0;
-    for (const Piece& p : pieces[i]) w += piece_width(dc, p);
+    for (Piece& p : pieces[i]) w += piece_width(dc, p);
     widest = std::max(widest, w);
   }
   const int line_height = font_sizes[2] + 5;
@@ -195,7 +194,7 @@ void draw_bubble(Canvas& dc, const AuctionCell& cell) {
   for (int i = 0; i < count; ++i) {
     int x = bubble.left + 3;
     int top = bubble.top + i * line_height;
-    for (const Piece& p : pieces[i]) {
+    for (Piece& p : pieces[i]) {
       int w = piece_width(dc, p);
       Rect r{x, top, x + w, top + line_height};
       if (p.suit == 0) {

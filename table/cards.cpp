@@ -206,8 +206,7 @@ void draw_card(platform::Canvas& dc, const platform::Bitmap& picture, const plat
                int width, int height, int src_x, int src_y, int may_enlarge) {
   if (!picture.valid() || !mask.valid() || width <= 0 || height <= 0) return;
   if (!(big_cards_active && may_enlarge)) {
-    dc.copy_bitmap(x, y, width, height, mask, src_x, src_y, platform::RasterOp::and_op);
-    dc.copy_bitmap(x, y, width, height, picture, src_x, src_y, platform::RasterOp::or_op);
+    dc.copy_bitmap_masked(x, y, width, height, picture, mask, src_x, src_y);
     return;
   }
   // Big cards: width and height are in big-card pixels; the source is the

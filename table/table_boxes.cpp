@@ -100,22 +100,25 @@ struct Run {
   int suit = 0;   // the suit symbol in the cell glyph font instead of text
   int raise = 0;  // pixels the symbol stands higher
   int gap = 0;    // pixels left free before the run
+  int width = -1; // measured once, with the gap
 };
 
-int run_width(Canvas& dc, const Run& run) {
+int run_width(Canvas& dc, Run& run) {
+  if (run.width >= 0) return run.width;
   char glyph[2] = {run.suit > 0 ? suit_glyph(run.suit) : '\0', 0};
   dc.select_font(run.suit > 0 ? cell_suit_glyph_font : list_font);
-  return run.gap + dc.text_extent(run.suit > 0 ? std::string(glyph) : run.text).width;
+  run.width = run.gap + dc.text_extent(run.suit > 0 ? std::string(glyph) : run.text).width;
+  return run.width;
 }
 
-int runs_width(Canvas& dc, const std::vector<Run>& runs) {
+int runs_width(Canvas& dc, std::vector<Run>& runs) {
   int w = 0;
-  for (const Run& r : runs) w += run_width(dc, r);
+  for (Run& r : runs) w += run_width(dc, r);
   return w;
 }
 
-void draw_runs(Canvas& dc, const std::vector<Run>& runs, int x, const Rect& box, Colour text) {
-  for (const Run& run : runs) {
+void draw_runs(Canvas& dc, std::vector<Run>& runs, int x, const Rect& box, Colour text) {
+  for (Run& run : runs) {
     int w = run_width(dc, run);
     Rect r{x + run.gap, box.top - run.raise, x + w, box.bottom - run.raise};
     if (run.suit > 0) {
@@ -188,7 +191,7 @@ void draw_contract_box(Canvas& dc) {
     if (doubling == 2) runs.push_back({"x"});
     if (doubling == 4) runs.push_back({"xx"});
     runs.push_back({seat_name(declarer), 0, 0, 5});
-    if ((line_x - box.left - runs_width(dc, runs)) / 2 < 5) runs.back().text = std::string(1, first_letter(declarer));
+    if ((line_x - box.left - runs_width(dc, runs)) / 2 < 5) runs.back() = {std::string(1, first_letter(declarer)), 0, 0, 5};
   }
   const int x = box.left + (line_x - box.left - runs_width(dc, runs)) / 2;
   draw_runs(dc, runs, x, box, text);

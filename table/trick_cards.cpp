@@ -200,13 +200,15 @@ CardLine measure_card_line(Canvas& dc, const CardText& t) {
   return m;
 }
 
-int widest_line(Canvas& dc, const CardText& t) {
+// The widest of the lines (the card line as measured).
+int widest_line(Canvas& dc, const CardText& t, const CardLine& m) {
   dc.select_font(trick_text_font);
-  int w = std::max(dc.text_extent(t.first).width, dc.text_extent(t.winning).width);
-  return std::max(w, measure_card_line(dc, t).total());
+  int w = dc.text_extent(t.first).width;
+  if (!t.winning.empty()) w = std::max(w, dc.text_extent(t.winning).width);
+  return std::max(w, m.total());
 }
 
-void draw_text_box(Canvas& dc, const Rect& box, const CardText& t, Colour fill, int pen) {
+void draw_text_box(Canvas& dc, const Rect& box, const CardText& t, const CardLine& m, Colour fill, int pen) {
   dc.select_pen(platform::solid_pen(pen, black));
   dc.select_brush(platform::solid_brush(fill));
   dc.round_rect(box, 10, 10);
@@ -216,7 +218,6 @@ void draw_text_box(Canvas& dc, const Rect& box, const CardText& t, Colour fill, 
   dc.select_font(trick_text_font);
   Rect r{box.left, box.top, box.right, box.top + h};
   dc.draw_text(t.first, r, platform::text_center | one_line);
-  CardLine m = measure_card_line(dc, t);
   int x = box.left + (box.width() - m.total()) / 2;
   const int top = box.top + h;
   Rect a{x, top, x + m.article, top + h};
@@ -290,13 +291,14 @@ void draw_current_trick(Canvas& dc) {
     if (!texts) continue;
     bool won = complete && card.player == trick_table[t][4].winner_player;
     CardText text = card_text(t, p, 0, won);
-    const int width = widest_line(dc, text);
+    const CardLine m = measure_card_line(dc, text);
+    const int width = widest_line(dc, text, m);
     if (pictures) {
       Rect box = box_beside_card(position, {x, y, x + card_width, y + card_height}, width + 5,
                                  text.lines() * line_height() + 4);
-      draw_text_box(dc, box, text, light_grey, 1);
+      draw_text_box(dc, box, text, m, light_grey, 1);
     } else if (!hand_box_rects[position].empty()) {
-      draw_text_box(dc, box_in_hand(position, width + 7, text.lines()), text, light_grey, 2);
+      draw_text_box(dc, box_in_hand(position, width + 7, text.lines()), text, m, light_grey, 2);
     }
   }
 }
@@ -345,9 +347,10 @@ void draw_previous_trick(Canvas& dc) {
                    card_height, 1);
     if (!texts) continue;
     CardText text = card_text(t, p, 1, card.player == trick_winner[t] && valid_seat(trick_winner[t]));
-    Rect text_box = box_beside_card(position, {x, y, x + card_width, y + card_height}, widest_line(dc, text) + 5,
+    const CardLine m = measure_card_line(dc, text);
+    Rect text_box = box_beside_card(position, {x, y, x + card_width, y + card_height}, widest_line(dc, text, m) + 5,
                                     text.lines() * line_height() + 4);
-    draw_text_box(dc, text_box, text, names_brush.colour, 1);
+    draw_text_box(dc, text_box, text, m, names_brush.colour, 1);
   }
 
   // The title and the trick counts up to this trick.
