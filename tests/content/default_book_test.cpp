@@ -195,13 +195,16 @@ const Practice kPractice[] = {
     {"DP01.L01", "H4 HA C3"},
     {"DP02.L02", "C2 C3 C7 C8 H4 HA DA D2 DK D5 D4 DQ"},
     {"DP03.L03", "C3 C4 C5 C8 D2 DA HA H4 HK H6 S2 SA SQ S3"},
+    {"DP04.L04", "S5 SA"},
+    {"DP05.L05", "H5 HA SK S7 SQ S8 SJ SA"},
+    {"DP06.L06", "S3 SA D4 DA"},
 };
 
 TEST_F(DefaultBook, StartsOnTheContentsAndEveryLessonStepsToItsEndAndBack) {
   ASSERT_EQ(init_instance(1), 1);
   EXPECT_EQ(selection_screen, 1);
   EXPECT_STREQ(book_code, "BASIC");
-  ASSERT_EQ(chapter_count, 9);
+  ASSERT_EQ(chapter_count, 20);
   save_png("book-contents.png");
 
   for (int ch = 0; ch < chapter_count; ++ch) {
