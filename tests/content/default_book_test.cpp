@@ -15,6 +15,7 @@
 #include "deals/deal_model.h"
 #include "deals/opener.h"
 #include "deals/play_messages.h"
+#include "book_run.h"
 #include "double_dummy.h"
 #include "lessons/book.h"
 #include "platform/files.h"
@@ -43,24 +44,7 @@ using content_check::Position;
 
 const std::filesystem::path kContent = SELVARIN_SOURCE_CONTENT;
 
-class DefaultBook : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(test_support::begin_program_run(kContent)); }
-  void TearDown() override { test_support::finish_program_run(); }
-  static void end_run() { test_support::end_program_run(); }
-  static void save_png(const std::string& name) {
-    ASSERT_NE(play_window, nullptr);
-    platform::update_window(play_window);
-    EXPECT_TRUE(platform::test::save_window_png(play_window, test_support::output_folder() / name));
-  }
-  // Lets flights, pauses and queued messages run their course.
-  static void settle() {
-    for (int i = 0; i < 20; ++i) {
-      platform::deliver_pending_messages();
-      platform::test::advance_clock(500);
-    }
-  }
-};
+using DefaultBook = BookRun;
 
 // Every call made so far stands in the auction box, when the box is shown
 // and the auction fits it unscrolled.
@@ -81,12 +65,6 @@ void expect_every_call_shown() {
   int shown = 0;
   for (int i = 0; i < n; ++i) shown += cells[i].question ? 0 : 1;
   EXPECT_EQ(shown, calls) << "calls of the auction in the box at step " << step_count;
-}
-
-int chapter_index(const char* file) {
-  for (int i = 0; i < chapter_count; ++i)
-    if (std::strcmp(chapter_files[i], file) == 0) return i;
-  return -1;
 }
 
 // The engine's deal as the independent model sees it.

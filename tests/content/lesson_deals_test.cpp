@@ -82,3 +82,53 @@ TEST(LessonDeals, SecondPartDealsAreSoundAndTheirPlayIsAsTheTextTells) {
   // West's lead beats 3NT, and every trick shown keeps it beaten.
   check_chapter("CH12.LIN", Outcome::defeated);
 }
+
+// Every question of the second part fits the fields it is read into (prompt
+// and choices 49 characters, answer 19), and has a list of comments for a
+// right and for a wrong answer (two at least, or none is ever used) that fit
+// the 48 characters a comment keeps.
+TEST(LessonQuestions, EveryQuestionFitsItsFieldsAndHasCommentsForBothAnswers) {
+  for (const char* ch : {"CH7.LIN", "CH8.LIN", "CH9.LIN", "CH10.LIN", "CH11.LIN", "CH12.LIN", "CH13.LIN"}) {
+    SCOPED_TRACE(ch);
+    int questions = 0;
+    std::string right, wrong;
+    for (const auto& t : read_tokens(book_folder() / ch)) {
+      if (t.name == "AC") right = t.arg;
+      if (t.name == "AI") wrong = t.arg;
+      if (t.name != "LB") continue;
+      SCOPED_TRACE(t.arg);
+      ++questions;
+      ASSERT_GE(t.arg.size(), 2u);
+      EXPECT_TRUE(t.arg[0] == '*' || t.arg[0] == '>');
+      std::vector<std::string> fields;
+      size_t at = 2;
+      while (true) {
+        const size_t end = t.arg.find('^', at);
+        fields.push_back(t.arg.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+      }
+      fields.resize(3);
+      EXPECT_LE(fields[0].size(), 49u) << "prompt";
+      EXPECT_LE(fields[1].size(), 49u) << "choices";
+      EXPECT_LE(fields[2].size(), 19u) << "answer";
+      for (const std::string* list : {&right, &wrong}) {
+        ASSERT_FALSE(list->empty()) << "a question without its comments";
+        int comments = 0;
+        size_t from = 0;
+        while (true) {
+          const size_t end = list->find('^', from);
+          const std::string comment = list->substr(from, end == std::string::npos ? std::string::npos : end - from);
+          EXPECT_LE(comment.size(), 48u) << comment;
+          ++comments;
+          if (end == std::string::npos) break;
+          from = end + 1;
+        }
+        EXPECT_GE(comments, 2);
+      }
+      right.clear();
+      wrong.clear();
+    }
+    EXPECT_GE(questions, 3) << "a lesson of the second part asks questions";
+  }
+}
