@@ -45,10 +45,7 @@ TEST_F(SecondPart, EveryNewLessonStepsThroughItsPagesWithDiagramsAndDefinedLinks
   ASSERT_EQ(init_instance(1), 1);
   for (const char* file : kLessons) {
     SCOPED_TRACE(file);
-    current_chapter = chapter_index(file);
-    ASSERT_GE(current_chapter, 0);
-    open_chapter(1);
-    settle();
+    ASSERT_TRUE(open_book_chapter(file));
     ASSERT_EQ(program_mode, 2);
     const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
     int stops = 0, diagrams = 0, pictures = 0;
@@ -74,10 +71,7 @@ TEST_F(SecondPart, EveryNewLessonStepsThroughItsPagesWithDiagramsAndDefinedLinks
 
 TEST_F(SecondPart, TheMatchPlaysToItsLastBoardWithEachResultAndTheTotals) {
   ASSERT_EQ(init_instance(1), 1);
-  current_chapter = chapter_index("MATCH.LIN");
-  ASSERT_GE(current_chapter, 0);
-  open_chapter(1);
-  settle();
+  ASSERT_TRUE(open_book_chapter("MATCH.LIN"));
   ASSERT_EQ(program_mode, 2);
   EXPECT_EQ(match_header_seen, 1);
   EXPECT_STREQ(team_names[0], "Kestrels");
