@@ -187,7 +187,7 @@ void advance_auction() {
     return;
   }
 
-  int code = call_list[next_call_index];
+  int code = next_call_index < call_count ? call_list[next_call_index] : 0;
   if (user_call_pending == 1 && bid_chosen_level >= 0 && bid_chosen_call >= 0) {
     // The student's call: kept when it is the recorded one, else it takes
     // the recorded call's place and what was recorded after it is dropped.
@@ -202,6 +202,11 @@ void advance_auction() {
       card_list[0] = 0;
       next_card_index = 1;
     }
+  }
+  // Nothing recorded and nothing chosen: there is no call to apply.
+  if (!valid_call_code(code)) {
+    end_of_step(false);
+    return;
   }
   ++next_call_index;
   const bool went_on = apply_call(code / 10, code % 10, program_mode == 2);

@@ -275,6 +275,16 @@ TEST_F(BiddingBox, TheChosenCallGoesIntoTheAuctionAtTheNextStep) {
   EXPECT_EQ(call_count, 2);
   EXPECT_EQ(card_list[0], 0) << "the recorded play no longer fits";
   EXPECT_EQ(contract_level, 3);
+
+  // A level without its strain, and nothing recorded: no call is made.
+  bid_chosen_level = 4;
+  bid_chosen_call = -1;
+  user_call_pending = 1;
+  advance_auction();
+  EXPECT_EQ(auction_grid[1][3].level * 10 + auction_grid[1][3].call, 0);
+  EXPECT_EQ(next_call_index, 2);
+  EXPECT_EQ(contract_level, 3);
+  EXPECT_EQ(user_call_pending, 0);
 }
 
 }  // namespace
