@@ -121,6 +121,35 @@ void read_book_file(const unsigned char* data, std::size_t size) {
   content_stream.close();
 }
 
+std::vector<unsigned char> book_file_bytes() {
+  std::vector<unsigned char> out;
+  out.push_back(222);
+  auto put_string = [&](const char* text, std::size_t width) {
+    std::size_t n = 0;
+    for (; n + 1 < width && text[n] != 0; ++n) out.push_back(static_cast<unsigned char>(text[n]));
+    out.push_back(0);
+  };
+  auto put_number = [&](int value) {
+    char digits[12];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    for (int i = 0; digits[i] != 0 && i < 9; ++i) out.push_back(static_cast<unsigned char>(digits[i] + format_byte_offset));
+    out.push_back(static_cast<unsigned char>(format_byte_offset));
+  };
+  put_string(book_title, sizeof book_title);
+  put_string(book_code, sizeof book_code);
+  put_string(title_picture, sizeof title_picture);
+  const int count = chapter_count < 0 ? 0 : chapter_count > 255 ? 255 : chapter_count;
+  out.push_back(static_cast<unsigned char>(count));
+  for (int i = 0; i < count; ++i) {
+    put_string(chapter_titles[i], sizeof chapter_titles[i]);
+    put_string(chapter_files[i], sizeof chapter_files[i]);
+    out.push_back(static_cast<unsigned char>(chapter_flags[i] + format_byte_offset));
+    put_number(chapter_start_step[i]);
+    put_number(chapter_start_page[i]);
+  }
+  return out;
+}
+
 bool add_book_chapter(const char* title, const char* file) {
   if (chapter_count < 0) chapter_count = 0;
   if (chapter_count >= max_chapters) return false;

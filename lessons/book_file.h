@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 constexpr int chapter_slots = 501;  // indices 0..500
 constexpr int max_chapters = 500;
@@ -62,6 +63,10 @@ void new_book();
 // cleanly at the end of the data.
 void read_book_file();
 void read_book_file(const unsigned char* data, std::size_t size);
+
+// The book as a book file: the type byte 222 and the fields the reader
+// reads. Only the first 255 chapters fit the format's one-byte count.
+std::vector<unsigned char> book_file_bytes();
 
 // Appends one chapter entry as the BK token gives it (title cut to 59, file
 // cut to 19, case kept). Returns false when the book already has 500.

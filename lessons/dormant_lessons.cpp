@@ -1,7 +1,11 @@
 // Empty lesson hooks and dormant features that live code calls.
 #include "lessons/dormant_lessons.h"
 
+#include <cstdio>
+#include <vector>
+
 #include "lessons/book.h"
+#include "platform/files.h"
 #include "script/token_state.h"
 
 void book_closed_hook() {}
@@ -15,10 +19,23 @@ void next_chapter() {
   if (current_chapter < 0) current_chapter = 0;
   open_chapter(1);
 }
+// The editor's dialog "OpenBook" is not among the program's resources:
+// nothing opens, and nothing calls the editor's writer below.
 void open_book_editor() {}
+
+bool write_edited_book() {
+  if (book_code[0] == 0) return false;
+  char name[40];
+  std::snprintf(name, sizeof name, "BOOKS\\%s.BOK", book_code);
+  const std::vector<unsigned char> bytes = book_file_bytes();
+  return platform::write_whole_file(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
 void quiz_problem_hook(int) {}
 void show_quiz_problem() {}
 void quiz_view_hook(int) {}
 void leave_quiz_mode() {}
+// The quiz chooser's dialog "TPQMAIN" is not among the resources, and program
+// mode 6 is never set: nothing opens (the quiz's names, results file and
+// scoring are panel_quiz's).
 void run_quiz_chooser() {}
 void rebuild_quiz_fonts() {}

@@ -1,6 +1,6 @@
 // Lesson hooks and features that nothing in the running system starts (the
-// book editor, the panel quiz, the next-chapter button); only the ones live
-// code calls are here, and each does nothing.
+// book editor, the panel quiz, the next-chapter button): their triggers are
+// never sent, so each does nothing it would be seen doing.
 #pragma once
 
 // Called by close_book after the resume record.
@@ -9,8 +9,10 @@ void book_closed_hook();
 // The step to the next chapter (command 1078, whose button is never built).
 void next_chapter();
 
-// The book editor (command 1079, dialog "OpenBook").
+// The book editor (command 1079, dialog "OpenBook"), and its writer of the
+// book file "BOOKS\<code>.BOK" into the user data folder.
 void open_book_editor();
+bool write_edited_book();
 
 // The panel quiz (program mode 6) and its hooks.
 void quiz_problem_hook(int command_id);
