@@ -488,6 +488,8 @@ void PagePainter::diagram(const MarkupItem& item) {
     } else {
       box_auction_ = true;
       if (!centring_) box_leftmost_ = std::min(box_leftmost_, extent.left);
+      // The box spans the auction's columns even when nothing follows it.
+      box_rightmost_ = std::max(box_rightmost_, extent.right);
     }
     if (extent.bottom > 0) box_bottom_ = std::max(box_bottom_, extent.bottom);
   }

@@ -412,6 +412,19 @@ TEST_F(PageDiagrams, TextGoesOnRightOfTheDiagramAndTheNextLineBelowIt) {
       EXPECT_EQ(count(dc, Rect{100, e.bottom + 6, 140, e.bottom + 20}, is_ink), 0);
     }
   }
+  // An auction in a box: the box starts at the diagram's left edge, gets the
+  // heading band and reaches down to the diagram's bottom.
+  Canvas boxed = paint_page("Bid {^!-1SP2H?@}", "auction_in_a_box");
+  p.x = 5 + width_in(text_font, "Bid ");
+  const std::string written = "-1SP2H?";
+  Canvas measure = Canvas::create(800, 525);
+  const DiagramExtent b = draw_auction_diagram(measure, written.data(), 7, p);
+  EXPECT_TRUE(is_ink(boxed.pixel(b.left, b.top + 40))) << "the box's left edge";
+  EXPECT_FALSE(is_ink(boxed.pixel(b.left - 3, b.top + 40)));
+  const int band = static_cast<int>(1.1 * font_sizes[0]);
+  EXPECT_TRUE(is_ink(boxed.pixel(b.left + 30, b.top + band - 1))) << "the heading band's lower edge";
+  EXPECT_GT(count(boxed, Rect{b.left + 5, b.bottom, b.left + 60, b.bottom + 6}, is_ink), 20) << "the box's bottom";
+
   // A diagram inside centred text: the line is centred with the diagram's width.
   Canvas centred = paint_page("^-^@SAKQ@ centred\r\n^-", "centred");
   p.x = 0;
