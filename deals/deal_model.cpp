@@ -123,6 +123,7 @@ void reset_deal_for_dealer(int new_dealer) {
   trick_position = 1;
   first_auction_row = first_auction_column_row = 1;
   board_result_line[0] = 0;
+  claimed_tricks = -1;  // a claim belongs to its own deal
   if (dummy > 0 && dummy <= 4 && revealed_seat > 0 && revealed_seat != dummy) seat_visibility[dummy] = 1;
   dummy = 0;
   declarer = 0;

@@ -22,6 +22,7 @@
 #include "lessons/glossary.h"
 #include "lessons/questions.h"
 #include "platform/controls.h"
+#include "platform/text_encoding.h"
 #include "platform/window.h"
 #include "script/later_tokens.h"
 #include "script/script_buffers.h"
@@ -31,6 +32,7 @@
 #include "shell/about_dialog.h"
 #include "shell/command_state.h"
 #include "shell/dormant_shell.h"
+#include "shell/language_tables.h"
 #include "shell/options.h"
 #include "shell/settings_files.h"
 #include "table/bidding_box.h"
@@ -137,8 +139,25 @@ void read_script() {
       ++deal_record_count;
     if (c == 0 || length >= 499999) break;
   }
+  // A zero byte or a text longer than the buffer ends the script early: the
+  // student is told once, and the movie plays as far as it was read.
+  const bool zero_byte = length > 0 && script_text[length - 1] == 0;
+  if (zero_byte) --length;
+  const bool too_long = !zero_byte && length >= 499999 && content_stream.next_byte() >= 0;
   script_text[length] = 0;
   content_stream.close();
+  // Text in UTF-8 (as today's tools write it) becomes the language's code page.
+  length = static_cast<int>(platform::convert_utf8_in_place(script_text, static_cast<std::size_t>(length),
+                                                            platform::content_charset(language_id)));
+  if (zero_byte || too_long) {
+    char message[400];
+    std::snprintf(message, sizeof message,
+                  too_long ? "The file \"%s\" is longer than a script can be (499,999 bytes). It plays only as far as it "
+                             "was read."
+                           : "The file \"%s\" holds a zero byte after %d bytes. It plays only as far as that.",
+                  current_path, length);
+    platform::message_box(play_window, message, "Message", platform::box_ok | platform::box_icon_warning);
+  }
   commentary_text[0] = 0;
   commentary_length = 0;
   segment_start[1] = 0;

@@ -19,6 +19,8 @@
 
 #include "lessons/book_file.h"
 #include "platform/files.h"
+#include "platform/text_encoding.h"
+#include "shell/language_tables.h"
 
 char glossary_terms[glossary_term_slots][glossary_term_size];
 int term_definition[glossary_term_slots];
@@ -103,7 +105,11 @@ void read_glossary() {
   const std::string name = std::string("hands\\") + book_code + "\\glossary.txt";
   std::vector<std::uint8_t> bytes;
   if (!platform::read_whole_file(name, bytes)) return;
-  read_glossary_bytes(bytes.data(), bytes.size());
+  // A glossary in UTF-8 becomes the language's code page as it is read.
+  bytes.push_back(0);
+  const std::size_t length = platform::convert_utf8_in_place(reinterpret_cast<char*>(bytes.data()), bytes.size() - 1,
+                                                             platform::content_charset(language_id));
+  read_glossary_bytes(bytes.data(), length);
 }
 
 void free_glossary() {

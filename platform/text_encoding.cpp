@@ -2,6 +2,8 @@
 // the symbol font's suit bytes. Unknown character sets read as 1252.
 #include "platform/text_encoding.h"
 
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -121,6 +123,43 @@ int encode_char(char32_t character, int charset) {
     if (charset != charset_symbol) return -1;
   }
   return text_detail::cp1252_byte_of(character);
+}
+
+bool is_multibyte_utf8(std::string_view bytes) {
+  bool multibyte = false;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int extra = 0;
+    char32_t c = 0, least = 0;
+    if (b >= 0xC2 && b <= 0xDF) { extra = 1; c = b & 0x1F; least = 0x80; }
+    else if (b >= 0xE0 && b <= 0xEF) { extra = 2; c = b & 0x0F; least = 0x800; }
+    else if (b >= 0xF0 && b <= 0xF4) { extra = 3; c = b & 0x07; least = 0x10000; }
+    else return false;
+    if (i + static_cast<std::size_t>(extra) >= bytes.size()) return false;  // cut short
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    multibyte = true;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return multibyte;
+}
+
+std::size_t convert_utf8_in_place(char* text, std::size_t length, int charset) {
+  const std::string_view bytes(text, length);
+  if (!is_multibyte_utf8(bytes)) return length;
+  const std::string converted = encode_utf8(bytes, charset);
+  std::memcpy(text, converted.data(), converted.size());
+  text[converted.size()] = 0;
+  return converted.size();
 }
 
 std::string encode_utf8(std::string_view utf8, int charset) {

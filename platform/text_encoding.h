@@ -33,6 +33,16 @@ int encode_char(char32_t character, int charset);
 // UTF-8 to bytes of a charset at run time; '?' for what it cannot hold.
 std::string encode_utf8(std::string_view utf8, int charset);
 std::string utf8_of(char32_t character);
+// Whether the bytes are valid UTF-8 holding at least one multi-byte sequence
+// (a file written by today's tools rather than in a single-byte code page).
+bool is_multibyte_utf8(std::string_view bytes);
+// Text that is_multibyte_utf8 accepts becomes the charset's bytes in place
+// ('?' for a character it cannot hold) and is terminated; other text stays as
+// it is. Returns the new length (never more than the old).
+std::size_t convert_utf8_in_place(char* text, std::size_t length, int charset);
+// The single-byte charset of the content texts in language n: Windows-1250
+// for Polish (10), else Windows-1252.
+inline int content_charset(int language) { return language == 10 ? charset_east_europe : charset_ansi; }
 
 namespace text_detail {
 

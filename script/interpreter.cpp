@@ -32,6 +32,7 @@
 #include "table/card_flight.h"
 #include "table/play_window.h"
 #include "table/table_dormant.h"
+#include "table/table_input.h"
 #include "table/toolbar.h"
 #include "table/repaint.h"
 
@@ -53,6 +54,11 @@ int text_flag = 0;
 bool ne_pending = false;
 bool looking_ahead = false;
 bool saw_match_header = false;
+
+// The name and path of the file an LF or LM names (or the search's record
+// file with from_search 1); false when it is no bare name or neither the
+// folder's pack nor the disk has it. name (30) and path (300) may be null.
+bool linked_file_path(int from_search, char* name_out, char* path_out);
 
 bool is_counted_stop(int code) {
   return code == tok_PG || code == tok_AQ || code == tok_LB || code == tok_PA;
@@ -115,11 +121,17 @@ bool scan_segment(int segment, bool last, int start, int end) {
       }
       if (code == tok_LM && lesson_replay == 0 && search_state == 0 &&
           (!stepping_back || step_count == target_step - 1)) {
-        run_state = state_open_file_lm;
-        scan_end = arg_end;
-        return false;
+        // A link to a file that is not there beeps, and the lesson goes on.
+        if (linked_file_path(0, nullptr, nullptr)) {
+          run_state = state_open_file_lm;
+          scan_end = arg_end;
+          return false;
+        }
+        if (quick_play == 0) platform::beep();
       }
-      if (code == tok_RF) {
+      // RF returns from a side trip; elsewhere there is nothing to return to
+      // and the text goes on.
+      if (code == tok_RF && book_open == 1 && replay_step >= 0) {
         run_state = state_rf;
         scan_end = arg_end;
         return false;
@@ -262,10 +274,8 @@ void end_of_scan_work(int selector, int saved_big_text, const char* saved_pictur
   }
   // (h) the timed pause: whole seconds, at most a day; 0 continues at once
   if (run_state == tok_PA && (search_state == 0 || record_found == 1)) {
-    long seconds = std::atol(token_argument);
-    if (seconds < 0) seconds = 0;
-    if (seconds > 86400) seconds = 86400;
-    pause_ms = static_cast<int>(seconds * 1000);
+    const int seconds = match_number(token_argument, 0, 86400);
+    pause_ms = seconds * 1000;
     if (play_window) {
       platform::kill_timer(play_window, script_pause_timer);
       platform::set_timer(play_window, script_pause_timer, static_cast<unsigned>(pause_ms > 0 ? pause_ms : 1));
@@ -324,6 +334,9 @@ void clear_segment_table() {
 }
 
 void run_movie(int selector) {
+  // A timed pause belongs to the stop it was set at: every run (a step, a
+  // replay, a newly opened file) ends it; a PA stop reached sets it again.
+  cancel_script_pause();
   // 1. Entry.
   reveal_second_seat = 0;
   if (resume_offset == 0) continue_row = 26;
@@ -446,7 +459,15 @@ void run_movie(int selector) {
   end_of_scan_work(selector, saved_big_text, saved_picture);
 }
 
+void cancel_script_pause() {
+  pause_ms = 0;
+  if (play_window) platform::kill_timer(play_window, script_pause_timer);
+}
+
 void reset_movie_engine() {
+  cancel_script_pause();
+  // A view that CM forced is the student's again before the next file.
+  force_view_mode(0);
   // 1. Text-box colour: the chapter's in a book, else a random one.
   int colour = 0;
   if (book_open) colour = current_chapter >= 0 ? current_chapter % 10 : 0;
@@ -455,10 +476,12 @@ void reset_movie_engine() {
   for (int n = 0; n < 10; ++n) delete_slot_picture(2000 + n);
   defender_rules_last = -1;
   script_autoplay = 0;
+  pictures_of_cards_saved = -99;
   fill_token_table();
   box_brush = box_colours[colour];
   // 4.
   table_box_flag = 0;
+  hover_hotspot = -1;
   trick_display_s = trick_display_h = 0;
   sr_flag = box_bevel = cq_value = players_given = fa_flag = 0;
   picture_name[0] = '0';
@@ -503,33 +526,44 @@ void reset_movie_engine() {
   if (!in_hand_layout()) reset_deal_for_dealer(1);
 }
 
-int open_linked_file(int from_search) {
+namespace {
+
+bool linked_file_path(int from_search, char* name_out, char* path_out) {
   char name[30];
-  if (from_search) {
-    copy_text(name, sizeof name, search_name);
-    search_name[0] = 0;
-  } else {
-    copy_text(name, sizeof name, token_argument);
-  }
+  copy_text(name, sizeof name, from_search ? search_name : token_argument);
   // Only a bare file name of the current file's folder is opened.
-  if (!bare_file_name(name)) return 0;
-  int chapter = -1;
-  if (book_open) {
+  if (!bare_file_name(name)) return false;
+  if (book_open)
     for (char* p = name; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
-    for (int i = 0; i < chapter_count && i < chapter_slots; ++i)
-      if (strcasecmp(chapter_files[i], name) == 0) {
-        chapter = i;
-        break;
-      }
-  }
   char path[300];
   const char* slash = std::strrchr(current_path, '\\');
   const char* slash2 = std::strrchr(current_path, '/');
   if (!slash || (slash2 && slash2 > slash)) slash = slash2;
   const int folder_length = slash ? static_cast<int>(slash - current_path) + 1 : 0;
   std::snprintf(path, sizeof path, "%.*s%s", folder_length, current_path, name);
+  if (!content_file_exists(path, name)) return false;
+  if (name_out) copy_text(name_out, 30, name);
+  if (path_out) copy_text(path_out, 300, path);
+  return true;
+}
+
+}  // namespace
+
+int open_linked_file(int from_search) {
+  char name[30];
+  char path[300];
+  const bool there = linked_file_path(from_search, name, path);
+  if (from_search) search_name[0] = 0;
   // The book position changes only once the file is known to open.
-  if (!content_file_exists(path, name)) return 0;
+  if (!there) return 0;
+  int chapter = -1;
+  if (book_open) {
+    for (int i = 0; i < chapter_count && i < chapter_slots; ++i)
+      if (strcasecmp(chapter_files[i], name) == 0) {
+        chapter = i;
+        break;
+      }
+  }
   if (book_open) {
     replay_step = -1;
     if (chapter >= 0) {

@@ -21,5 +21,7 @@ int open_linked_file(int from_search);  // 1 when the file was there and opened
 // next deal record (QX) or a file token (LF, LM): what was done before offset
 // is then shown on the table of the same record.
 bool stop_shows_before_next_record(int offset);
+// Ends a running timed pause (PA) of the table window.
+void cancel_script_pause();
 // Zeroes the segment table (the opener calls it before loading a script).
 void clear_segment_table();

@@ -1,6 +1,7 @@
 #include "script_test_support.h"
 
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "deals/deal_model.h"
@@ -10,6 +11,28 @@
 #include "script/stepping.h"
 #include "script/text_copy.h"
 #include "script/token_state.h"
+#include "platform/test_mode.h"
+#include "platform/window.h"
+#include "shell/dispatcher.h"
+#include "support/test_support.h"
+#include "table/play_window.h"
+
+void WithTableWindow::SetUp() {
+  create_play_window();
+  platform::test::reset();
+}
+
+void WithTableWindow::command(int id) {
+  dispatch_command(play_window, id, nullptr, 0);
+  platform::deliver_pending_messages();
+}
+
+std::string read_fixture(const std::string& name) {
+  std::ifstream in(test_support::fixture(name), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 void load_script_text(const std::string& text) {
   const std::size_t n = text.size() < script_text_size - 1 ? text.size() : script_text_size - 1;

@@ -3,6 +3,8 @@
 // everything a replay must rebuild.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 // Copies text into the script buffer as segment 1, resets the engine and
@@ -11,6 +13,8 @@ void load_script_text(const std::string& text);
 // Opens a file through the real content opener.
 void open_script_file(const std::string& path);
 std::string page_text();
+// The bytes of tests/fixtures/<name>.
+std::string read_fixture(const std::string& name);
 
 struct EngineSnapshot {
   std::string page;
@@ -29,3 +33,11 @@ struct EngineSnapshot {
 };
 EngineSnapshot take_snapshot();
 std::string describe(const EngineSnapshot& s);
+
+// A test with the table window made and the platform's test records cleared;
+// command() dispatches as the toolbar does and delivers what it posted.
+class WithTableWindow : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void command(int id);
+};

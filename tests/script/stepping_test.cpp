@@ -24,13 +24,6 @@
 
 namespace {
 
-std::string read_fixture(const std::string& name) {
-  std::ifstream in(test_support::fixture(name), std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The position once a running end-of-trick pause is over (a replay never
 // leaves one running).
 EngineSnapshot settled_snapshot() {
@@ -214,7 +207,7 @@ TEST_F(Fixtures, TeamMatchBoardsHaveTheirContractsAndClaims) {
       last_record = deal_record_index;
       ++seen;
     }
-    if (claimed_tricks != 0) {
+    if (claimed_tricks > 0) {  // a new deal forgets the claim (-1)
       claims.push_back(claimed_tricks);
       claimed_tricks = 0;
     }

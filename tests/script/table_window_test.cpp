@@ -24,18 +24,6 @@
 
 namespace {
 
-class WithTableWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    create_play_window();
-    platform::test::reset();
-  }
-  void command(int id) {
-    dispatch_command(play_window, id, nullptr, 0);
-    platform::deliver_pending_messages();
-  }
-};
-
 TEST_F(WithTableWindow, NextAndBackCommandsStepThroughALesson) {
   const std::string text =
       "md|3SAK43HKJ5DQ72C854,S87HQT982DAJ3CKJ6,SQJT2HA43DK95CAQ7,|mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|"
