@@ -265,9 +265,10 @@ void end_of_scan_work(int selector, int saved_big_text, const char* saved_pictur
   // (f) the question of an LB stop
   if (run_state == tok_LB && lesson_replay == 0) set_up_script_question();
   // (g) the continue button
-  if (run_state == tok_AQ && resume_offset != 0 && !continue_button_shown) place_continue_button();
+  // A button left from an earlier stop is reused: moved, captioned again.
+  if (run_state == tok_AQ && resume_offset != 0 && step_list_mode == 0) place_continue_button();
   if (resume_offset == 0 || run_state != tok_AQ) {
-    if (continue_button_shown) destroy_continue_button();
+    if (continue_button_shown || continue_button) destroy_continue_button();
   } else {
     continue_letter = std::toupper(static_cast<unsigned char>(token_argument[0]));
     show_continue_button(token_argument);

@@ -29,10 +29,6 @@ platform::Font script_fonts[5];
 int script_font_made[5];
 int script_font_heights[5];
 int script_font_index = -1;
-int continue_row = 26;
-int continue_letter = 0;
-int continue_button_shown = 0;
-char continue_caption[200];
 char title_settings_text[1300];
 
 
@@ -79,30 +75,6 @@ void set_script_font_field(int code, const char* argument) {
 }
 void read_title_settings(const char* argument) {
   copy_text(title_settings_text, sizeof title_settings_text, argument);
-}
-// The button's place follows the layout; until it is a real child window
-// there is nothing to move, and placing it does not make it appear.
-void place_continue_button() {}
-void destroy_continue_button() {
-  continue_button_shown = 0;
-  continue_caption[0] = 0;
-}
-void show_continue_button(const char* caption) {
-  // One "&" marks the hot letter; any "&" of the caption itself is doubled so
-  // that it shows as written and makes no further shortcut.
-  std::size_t at = 0;
-  continue_caption[at++] = '&';
-  for (const char* p = caption; *p && at + 2 < sizeof continue_caption; ++p) {
-    if (*p == '&') continue_caption[at++] = '&';
-    continue_caption[at++] = *p;
-  }
-  continue_caption[at] = 0;
-  continue_button_shown = 1;
-}
-void continue_hot_letter(int ch) {
-  if (!continue_button_shown) return;
-  int up = (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
-  if (up == continue_letter) continue_movie();
 }
 
 int topic_link_opened = 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "script/continue_button.h"
 #include "script/match_movie.h"
 #include "table/bidding_box.h"
 
@@ -32,10 +33,6 @@ extern ScriptFont script_font_specs[5];
 extern int script_font_made[5];      // 1 once FM made font n
 extern int script_font_heights[5];
 extern int script_font_index;        // -1 none
-extern int continue_row;             // 26ths of the drawing height; 26 bottom
-extern int continue_letter;
-extern int continue_button_shown;    // the continue button is shown (at an AQ stop)
-extern char continue_caption[200];   // "&" + the AQ argument (further "&" doubled)
 extern char title_settings_text[1300];  // P1 fields as read
 // Fonts made by FM; valid where script_font_made is 1.
 extern platform::Font script_fonts[5];
@@ -43,12 +40,6 @@ void make_movie_font(int n);
 void reset_script_fonts();
 void set_script_font_field(int code, const char* argument);  // FH FF FB FI FU
 void read_title_settings(const char* argument);               // P1
-void place_continue_button();
-void destroy_continue_button();
-void show_continue_button(const char* caption);
-// Runs the script on from its last stop.
-void continue_movie();
-void continue_hot_letter(int ch);
 
 // ---- Dormant script and match tools ---------------------------------------------------
 extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter

@@ -102,7 +102,7 @@ void size_step(unsigned size_type) {
     platform::invalidate(play_toolbar);
   }
   drop_offscreen_bitmap();
-  place_continue_button();
+  if (continue_button) place_continue_button();
   repaint_play_window(0);
 }
 
