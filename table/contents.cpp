@@ -17,6 +17,7 @@
 #include "shell/languages.h"
 #include "shell/pictures.h"
 #include "shell/settings_files.h"
+#include "shell/options.h"
 #include "table/deal_chooser.h"
 #include "table/play_window.h"
 #include "table/table_fonts.h"
@@ -276,7 +277,8 @@ void draw_entry(Canvas& dc, const ListFrame& f, const DealListColumn& column, in
   int text_end = text_x + dc.text_extent(title).width;
   bool hovered = entry_hover == entry;
   bool pressed = entry_press == entry;
-  bool current = entry == current_chapter;
+  // In the deal chooser the deal last chosen is greyed on its own level only.
+  bool current = entry == current_chapter && (selection_screen != 2 || skill_level == chosen_deal_level);
   bool style = contents_style_on == 1;
   Colour text = style ? style_colour(4) : black;
   Rect shape{text_x - 5, row_top, text_end + 5, row_top + f.row_height};

@@ -23,6 +23,7 @@
 #include "script/script_engine.h"
 #include "shell/command_ids.h"
 #include "shell/languages.h"
+#include "shell/options.h"
 #include "shell/pictures.h"
 #include "shell/settings_files.h"
 #include "table/contents.h"
@@ -340,6 +341,7 @@ void start_deal_number(int deal) {
   if (std::strcmp(before, user_code) != 0) read_profile();
   current_chapter = deal;
   deal_index = deal;
+  chosen_deal_level = skill_level;
   text_mode = 0;
   movie_shown = 0;
   selection_screen = 0;

@@ -30,6 +30,10 @@ platform::WindowHandle side_window_parent = nullptr;
 platform::WindowHandle auction_window = nullptr;
 platform::WindowHandle count_window = nullptr;
 platform::WindowHandle picture_window = nullptr;
+int auction_box_flags[4] = {0, 0, 0, 0};
+int call_cell_id_words[11][5];
+platform::WindowHandle count_list_box = nullptr;
+int count_list_item_height = 0;
 
 namespace {
 
@@ -75,6 +79,7 @@ long auction_box_proc(platform::WindowHandle window, unsigned message, std::uint
       return 0;
     case platform::msg_destroy:
       auction_window = nullptr;
+      for (int& flag : auction_box_flags) flag = 0;
       return 0;
     default:
       return platform::default_window_proc(window, message, wparam, lparam);
@@ -110,8 +115,19 @@ long count_window_proc(platform::WindowHandle window, unsigned message, std::uin
       platform::end_paint(window, session);
       return 0;
     }
+    case platform::msg_create: {
+      // An owner-drawn list box fills the window; each item is a third of it.
+      if (!platform::window_class_registered("listbox"))
+        platform::register_window_class({"listbox", platform::default_window_proc});
+      platform::Rect area = platform::client_rect(window);
+      count_list_item_height = area.height() / 3;
+      count_list_box = platform::create_window("listbox", "", platform::style_child | platform::style_visible, 0, 0,
+                                               area.width(), area.height(), window);
+      return 0;
+    }
     case platform::msg_destroy:
       count_window = nullptr;
+      count_list_box = nullptr;
       revealed_seat = 0;
       return 0;
     default:
@@ -165,6 +181,12 @@ void open_auction_window() {
   if (auction_window == nullptr)
     auction_window = platform::create_window("Auct Dialog", title, platform::style_child | platform::style_visible, 0,
                                              0, width, height, side_window_parent);
+  if (auction_window == nullptr) return;
+  for (int row = 1; row <= 10; ++row)
+    for (int column = 1; column <= 4; ++column) call_cell_id_words[row][column] = row <= rows ? row * 10 + column : 0;
+  auction_box_flags[0] = 1;
+  auction_box_flags[1] = entry_mode > 0 ? 1 : 0;
+  auction_box_flags[3] = program_mode == panel_quiz_mode ? 1 : 0;
   dock_side_window();
 }
 
@@ -182,12 +204,15 @@ void dock_side_window() {
   platform::Rect parent = platform::client_rect(side_window_parent);
   platform::Rect box = platform::window_rect(auction_window);
   platform::move_window(auction_window, parent.right - box.width(), 0, box.width(), box.height());
+  auction_box_flags[2] = 1;
 }
 
 void open_count_window() {
   for (auto& seat : count_ranges)
     for (auto& set : seat) std::memset(set.values, 0, sizeof set.values);
   if (side_window_parent == nullptr || count_window != nullptr) return;
+  create_main_fonts();
+  create_count_fonts();
   count_window = platform::create_window("Count Window", "Count", platform::style_child | platform::style_visible, 0,
                                          0, font_unit * 10, font_unit * 9, side_window_parent);
 }

@@ -17,6 +17,16 @@ extern platform::WindowHandle side_window_parent;
 extern platform::WindowHandle auction_window;
 extern platform::WindowHandle count_window;
 extern platform::WindowHandle picture_window;
+// The auction box's state flags: shown, entering a script's auction (ten
+// rows), docked at the parent's right edge, alert list painted; all cleared
+// when the box is destroyed.
+extern int auction_box_flags[4];
+// The id word of each call cell of the auction box, row x 10 + column. The
+// cells' class keeps no window word, so a click on a cell reads 0.
+extern int call_cell_id_words[11][5];
+// The count window's owner-drawn list box and its item height (a third of the window).
+extern platform::WindowHandle count_list_box;
+extern int count_list_item_height;
 
 // Window procedures of the side-window classes registered at start-up.
 long auction_box_proc(platform::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);

@@ -485,3 +485,22 @@ TEST_F(TableBoxes, TitleLinesInTheScriptColourOnlyWithTheScriptsTitleFonts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second list's arrows (selector 1), which the painter never asks for.
+TEST_F(TableBoxes, SecondListArrowsWhenABoxIsGiven) {
+  paint();
+  second_list_rect = {100, 100, 300, 300};
+  second_list_first_row = 2;
+  second_list_rows_visible = 3;
+  second_list_rows_needed = 8;
+  draw_scroll_arrows(offscreen_bitmap, 1);
+  EXPECT_EQ(scroll_arrow_shown[2], 1);
+  EXPECT_EQ(scroll_arrow_shown[3], 1);
+  EXPECT_EQ(scroll_arrow_rects[3].bottom, 300);
+  EXPECT_EQ(scroll_arrow_rects[2].right, 300);
+  second_list_rect = {};
+}
+
+}  // namespace

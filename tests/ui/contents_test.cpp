@@ -309,6 +309,25 @@ TEST_F(ContentsWindow, DealChooserLevelsAndResultMarks) {
   skill_level = 3;
 }
 
+// The deal chosen last is greyed on its own level's list only.
+TEST_F(ContentsWindow, DealChosenLastIsGreyOnItsOwnLevelOnly) {
+  selection_screen = 2;
+  add_chapters(40, "Deal %d");
+  current_chapter = 0;
+  skill_level = 3;
+  chosen_deal_level = 3;
+  Canvas dc = paint();
+  const DealListGeometry& g = deal_list_geometry;
+  platform::Rect first{g.columns[0].left, g.top, g.columns[0].right, g.top + g.row_height};
+  EXPECT_GT(count_colour(dc, first, rgb(191, 191, 191)), 10);
+  skill_level = 4;
+  dc = paint();
+  EXPECT_LT(count_colour(dc, first, rgb(191, 191, 191)), 5);
+  skill_level = 3;
+  chosen_deal_level = 0;
+  current_chapter = -1;
+}
+
 // Showing the contents sets up the selection screen: the view and step
 // buttons close, a forced view is given back, the hotspots go, and the page
 // holding the chapter last opened is shown.
