@@ -12,11 +12,14 @@
 #include "deals/byte_offset.h"
 #include "deals/deal_file.h"
 #include "deals/content_path.h"
+#include "lessons/book_file.h"
+#include "shell/settings_codec.h"
 #include "platform/files.h"
 
 int deal_set_level;
 int played_line_loaded;
 int line_deviation;
+int line_deviation_index;
 CountRanges count_ranges[5][6];
 
 namespace {
@@ -169,14 +172,43 @@ void read_played_line_bytes(const unsigned char* data, std::size_t size) {
   }
   played_line_loaded = 1;
   line_deviation = 0;
+  line_deviation_index = 0;
 }
 
-// Played lines are kept only for deals chosen through the level index, which
-// nothing chooses; both do nothing while deal_set_level is 0.
-void write_played_line() {}
+// "LINES\<level>\<deal file's name>.<user code>" in the user's data folder;
+// empty when no line is kept for this deal: played lines belong to deals
+// chosen by level from the chooser (deal_set_level above 0) outside a book,
+// for a user code fit to name a file.
+std::string played_line_name() {
+  if (deal_set_level <= 0 || book_open == 1 || !user_code_is_safe()) return {};
+  std::string name = current_path;
+  const std::size_t slash = name.find_last_of("\\/");
+  if (slash != std::string::npos) name = name.substr(slash + 1);
+  const std::size_t dot = name.find('.');
+  if (dot != std::string::npos) name = name.substr(0, dot);
+  if (name.empty()) return {};
+  return "LINES\\" + std::to_string(deal_set_level) + "\\" + name + "." + user_code;
+}
+
+void write_played_line() {
+  const std::string name = played_line_name();
+  // Nothing is kept for a deal where at most the opening lead was played.
+  const int played = current_trick >= 14 ? 52 : 4 * (current_trick - 1) + trick_position - 1;
+  if (name.empty() || played <= 1) return;
+  std::vector<unsigned char> bytes;
+  build_played_line(bytes);
+  platform::write_whole_file(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
 void read_played_line() {
-  if (deal_set_level <= 0) return;
-  line_deviation = 1;
+  const std::string name = played_line_name();
+  if (name.empty()) return;
+  std::vector<std::uint8_t> bytes;
+  if (!platform::read_whole_file(name, bytes)) {
+    line_deviation = 1;
+    return;
+  }
+  read_played_line_bytes(bytes.data(), bytes.size());
 }
 
 // ---- deal chooser lookup -----------------------------------------------------------

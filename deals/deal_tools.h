@@ -54,8 +54,14 @@ bool build_folder_pack(const std::vector<std::pair<std::string, std::vector<unsi
 // bytes, 52 CardCodes), and its reader into card_list.
 void build_played_line(std::vector<unsigned char>& out);
 void read_played_line_bytes(const unsigned char* data, std::size_t size);
+// The played-line file "LINES\<level>\<deal>.<user code>" of a deal chosen by
+// level outside a book (nothing otherwise): written when the deal restarts,
+// read when it opens (line_deviation 1 when there is none).
 void write_played_line();
 void read_played_line();
+// The first play index at which the play left the played line read for the
+// deal; 0 while it follows it.
+extern int line_deviation_index;
 
 // ---- deal chooser lookup -------------------------------------------------------
 // The three-character name of a chooser entry's title ("A" / "B" for deals 100-119).

@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+#include "deals/deal_tools.h"
+#include "lessons/book_file.h"
 #include "deals/forced_cards.h"
 #include "deals/opener.h"
 #include "deals/play_editors.h"
@@ -101,6 +103,20 @@ void follow_tree_with_student_card() {
       current_node->suit = selected_suit;
       current_node->seat = seat_to_play;
     }
+  }
+}
+
+// A card of a declarer-play deal against the line the student played here
+// before: at the first difference the deal leaves the line (and outside a
+// book next and run to end go grey).
+void compare_with_played_line(int index, int code) {
+  if (played_line_loaded != 1 || line_deviation != 0 || index < 1 || index > 52) return;
+  if (card_list[index] == code) return;
+  line_deviation = 1;
+  line_deviation_index = index;
+  if (book_open != 1) {
+    enable_nav_button(3, 0);
+    enable_nav_button(4, 0);
   }
 }
 
@@ -286,6 +302,16 @@ void play_card() {
       }
     }
     if (quick_play != 2 && saved_quick_play != 2) play_sound_hook();
+    if (program_mode == 1) compare_with_played_line(4 * (t - 1) + p, card_code(record.suit, record.rank));
+    if (program_mode == 1 && book_open == 0) {
+      // The point-count ranges start again after the opening lead; other
+      // cards but the dummy's refine them (an inference that has no body).
+      if (t == 1 && p == 1) {
+        for (int seat = 1; seat <= 4; ++seat) reset_count_ranges(seat, 0);
+      } else if (record.player != dummy) {
+        infer_count_ranges_stub();
+      }
+    }
     if (user_call_pending == 1) {
       int index = next_card_index > 52 ? 52 : next_card_index;
       int code = card_code(record.suit, record.rank);

@@ -9,6 +9,8 @@
 // the auction state from the calls before it.
 #include "deals/take_back.h"
 
+#include "deals/deal_tools.h"
+#include "lessons/book_file.h"
 #include "deals/declarer_play.h"
 #include "deals/opener.h"
 #include "lessons/answer_entry.h"
@@ -153,6 +155,13 @@ void undo_card() {
     current_child = -1;
     if (parent) current_node = parent;
   }
+
+  // Back before the first card that left the played line: on it again.
+  if (declarer_play && line_deviation == 1 && line_deviation_index > 0 && index <= line_deviation_index) {
+    line_deviation = 0;
+    line_deviation_index = 0;
+  }
+  if (declarer_play && book_open == 0) infer_count_ranges_stub();
 
   const TrickPlay& record = trick_table[current_trick][trick_position];
   selected_suit = record.suit;

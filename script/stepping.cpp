@@ -8,6 +8,7 @@
 #include "deals/deal_file.h"
 #include "deals/declarer_play.h"
 #include "deals/deal_model.h"
+#include "deals/deal_tools.h"
 #include "deals/opener.h"
 #include "deals/play_tree.h"
 #include "deals/take_back.h"
@@ -293,6 +294,7 @@ void restart_deal() {
     stop_trick_end_blink();
     stepping_back = 0;
     if (!was_complete) program_turn_check();
+    write_played_line();
     current_trick = 1;
     trick_position = 1;
     seat_visibility[1] = -1;

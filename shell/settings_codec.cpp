@@ -59,16 +59,6 @@ constexpr const char* resume_read_name = "LASTFILE";
 constexpr const char* resume_write_name = "lastfile";
 
 // A user code names a file: only 1 to 3 letters or digits are accepted.
-bool user_code_is_safe() {
-  int n = 0;
-  for (; user_code[n]; ++n) {
-    char c = user_code[n];
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!ok || n >= 3) return false;
-  }
-  return n > 0;
-}
-
 std::string profile_name() { return std::string("profiles\\nprofile.") + user_code; }
 
 bool load_stream(const char* name) {
@@ -302,3 +292,12 @@ int take_resume_file(std::string& bytes) {
 
 void write_last_file() {}
 
+bool user_code_is_safe() {
+  int n = 0;
+  for (; user_code[n]; ++n) {
+    char c = user_code[n];
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!ok || n >= 3) return false;
+  }
+  return n > 0;
+}

@@ -68,6 +68,8 @@ int write_colour_file();   // 1 written, 0 not
 constexpr int profile_size = 61;
 constexpr int profile_marker = 188;
 extern char user_code[4];  // "OSK" once start-up has set it; names the profile
+// A user code fit to name a file: one to three letters or digits.
+bool user_code_is_safe();
 // Reads the profile of user_code when it is complete into the options and the
 // window values it keeps, then sends core_events.profile_read.
 void read_profile();

@@ -1,0 +1,147 @@
+// Played lines of deals chosen by level (a real file in the user's data
+// folder), the comparison of play with the line read, the point-count reset
+// after the lead, and the deal chooser's lookup of a deal file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "deals/content_path.h"
+#include "deals/deal_lookup.h"
+#include "deals/deal_tools.h"
+#include "lessons/book_file.h"
+#include "platform/files.h"
+#include "platform/test_mode.h"
+#include "play_fixture.h"
+#include "script/stepping.h"
+#include "shell/languages.h"
+#include "shell/settings_codec.h"
+#include "support/test_support.h"
+
+namespace {
+
+class PlayedLines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    language_id = 3;
+    folder = test_support::output_folder() / "played_lines";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "data");
+    std::filesystem::create_directories(folder / "program");
+    saved_data = platform::user_data_folder();
+    saved_program = platform::program_folder();
+    platform::set_user_data_folder(folder / "data");
+    platform::set_program_folder(folder / "program");
+    deal_set_level = 2;
+    book_open = 0;
+    std::strcpy(user_code, "OSK");
+    std::strcpy(current_path, "HANDS\\2\\TST01.S01");
+    played_line_loaded = 0;
+    line_deviation = 0;
+  }
+  void TearDown() override {
+    clear_fixture();
+    deal_set_level = 0;
+    played_line_loaded = 0;
+    line_deviation = 0;
+    program_mode = 0;
+    platform::set_user_data_folder(saved_data);
+    platform::set_program_folder(saved_program);
+  }
+  std::filesystem::path line_file() const { return folder / "data" / "LINES" / "2" / "TST01.OSK"; }
+  std::filesystem::path folder, saved_data, saved_program;
+};
+
+}  // namespace
+
+TEST_F(PlayedLines, AreWrittenAndReadBackForADealChosenByLevel) {
+  load_deal_a();
+  begin_declarer_play();
+  write_played_line();  // the opening lead alone is not kept
+  EXPECT_FALSE(std::filesystem::exists(line_file()));
+  ASSERT_TRUE(student_plays("S4"));
+  ASSERT_TRUE(student_plays("S2"));
+  write_played_line();
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(platform::read_whole_path(line_file(), bytes));
+  ASSERT_EQ(bytes.size(), 58u);
+  EXPECT_EQ(bytes[0], 2 + 33);  // neither made nor defeated
+  EXPECT_EQ(bytes[6], card("SK") + 33);
+  EXPECT_EQ(bytes[7], card("S4") + 33);
+
+  card_list[1] = 0;
+  read_played_line();
+  EXPECT_EQ(played_line_loaded, 1);
+  EXPECT_EQ(line_deviation, 0);
+  EXPECT_EQ(card_list[1], card("SK"));
+  EXPECT_EQ(card_list[2], card("S4"));
+
+  // No file: the play has no line to follow. In a book nothing is kept.
+  std::filesystem::remove(line_file());
+  read_played_line();
+  EXPECT_EQ(line_deviation, 1);
+  book_open = 1;
+  write_played_line();
+  EXPECT_FALSE(std::filesystem::exists(line_file()));
+}
+
+TEST_F(PlayedLines, PlayIsComparedWithTheLineAndTakeBackReturnsToIt) {
+  load_deal_a();
+  begin_declarer_play();
+  ASSERT_TRUE(student_plays("S4"));
+  ASSERT_TRUE(student_plays("S2"));
+  write_played_line();
+  read_played_line();
+  ASSERT_EQ(played_line_loaded, 1);
+
+  load_deal_a();
+  begin_declarer_play();
+  ASSERT_TRUE(student_plays("S4"));
+  EXPECT_EQ(line_deviation, 0);
+  enable_nav_button(3, 1);
+  enable_nav_button(4, 1);
+  ASSERT_TRUE(student_plays("SA"));  // the line has the two here
+  EXPECT_EQ(line_deviation, 1);
+  EXPECT_EQ(nav_button_enabled[3], 0);
+  EXPECT_EQ(nav_button_enabled[4], 0);
+  undo_card();
+  EXPECT_EQ(line_deviation, 0);
+  ASSERT_TRUE(student_plays("S2"));
+  EXPECT_EQ(line_deviation, 0);
+}
+
+TEST_F(PlayedLines, TheLeadStartsThePointCountRangesAgain) {
+  std::memset(count_ranges, 0, sizeof count_ranges);
+  load_deal_a();
+  begin_declarer_play();
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_EQ(count_ranges[seat][0].values[6], 13) << seat;
+    EXPECT_EQ(count_ranges[seat][0].values[11], 37) << seat;
+  }
+}
+
+TEST_F(PlayedLines, TheChooserFindsTheDealByItsTitle) {
+  // In the level's index by the extension, else among the level's files.
+  std::filesystem::create_directories(folder / "program" / "HANDS" / "2");
+  std::filesystem::create_directories(folder / "program" / "HANDS" / "3");
+  const std::string member = "TST01.S01";
+  std::vector<std::uint8_t> index(member.begin(), member.end());
+  index.insert(index.end(), {0, 0, 0, 0});
+  ASSERT_TRUE(platform::write_whole_path(folder / "program" / "HANDS" / "2" / "INDEX", index));
+  ASSERT_TRUE(platform::write_whole_path(folder / "program" / "HANDS" / "3" / "ABC07.S07", {1}));
+
+  deal_set_level = 0;
+  find_deal_file("S 01 A first deal", 2);
+  EXPECT_STREQ(current_path, "HANDS\\2\\TST01.S01");
+  EXPECT_EQ(deal_set_level, 2);
+  find_deal_file("S 07 In the folder", 3);
+  EXPECT_STREQ(current_path, "HANDS\\3\\ABC07.S07");
+  EXPECT_EQ(deal_set_level, 3);
+
+  platform::test::reset();
+  for (const char* title : {"S 09 Nowhere", "S .. Up", ""}) find_deal_file(title, 3);
+  EXPECT_EQ(platform::test::beep_count(), 3);
+  EXPECT_STREQ(current_path, "HANDS\\3\\ABC07.S07");
+}
