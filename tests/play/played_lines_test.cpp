@@ -26,7 +26,9 @@ class PlayedLines : public ::testing::Test {
  protected:
   void SetUp() override {
     language_id = 3;
-    folder = test_support::output_folder() / "played_lines";
+    // A folder per test: the tests may run at the same time.
+    folder = test_support::output_folder() / "played_lines" /
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     std::filesystem::create_directories(folder / "program");
