@@ -12,6 +12,7 @@
 #include "lessons/answer_checking.h"
 #include "lessons/answer_reveal.h"
 #include "lessons/answer_texts.h"
+#include "lessons/card_entry.h"
 #include "lessons/link_follower.h"
 #include "lessons/question_panel.h"
 #include "lessons/questions.h"
@@ -186,7 +187,8 @@ void answer_release(int x, int y) {
 }
 
 void answer_key(int ch) {
-  if (answer_state == 1 || question_open != 1) return;
+  // Like the pointer, keys answer only a question that is to be asked.
+  if (answer_state == 1 || !to_be_asked()) return;
   const int up = std::toupper(ch & 0xFF);
   const char hot = tell_me_hot_letter(language_id);
   if (hot != 0 && up == hot) {
@@ -233,7 +235,10 @@ void question_box_command(int id) {
     case 101: show_question_slot(current_question + 1); break;
     case 103: show_question_slot(current_question - 1); break;
     case 102: message_text[0] = 0; break;
-    case 104: focus_question_controls(); break;
+    case 104:
+      focus_question_controls();
+      entry_box_hook();
+      break;
     default: break;
   }
 }

@@ -458,4 +458,18 @@ TEST_F(Questions, TheQuestionBoxCommandsThatNothingSendsStillWork) {
   EXPECT_EQ(question_open, 0);
 }
 
+TEST_F(Questions, AQuestionNotToBeAskedShowsNoButtonsAndAPointQuestionItsCounts) {
+  open_lesson({"NT|Page|", "LB|*TCount this hand^^^SAK32HQJ2DQ32C432|", "PG||"});
+  ASSERT_EQ(answer_choice_last, 4);
+  question_flags[0] = 0;
+  save("points_not_asked");
+  EXPECT_EQ(answer_choice_last, -1);
+  EXPECT_EQ(tell_me_rect.bottom, -1);
+  EXPECT_EQ(suit_hcp[0], 12);
+  // Presses and keys reach no answer.
+  platform::test::click(play_window, 400, 500);
+  type('t');
+  EXPECT_EQ(answer_state, 0);
+}
+
 }  // namespace
