@@ -218,6 +218,8 @@ void jump_to_deal_record() {
     platform::beep();
     return;
   }
+  const int from_step = step_count;
+  const int from_segment = target_segment;
   step_count = 0;
   target_step = 0;
   quick_play = 2;
@@ -243,6 +245,23 @@ void jump_to_deal_record() {
     }
   }
   search_name[0] = 0;
+  if (!match_header_seen && record_found == 0) {
+    // A lesson without that record: back to the page that linked it, with a
+    // beep, instead of leaving the student at the end of the lesson.
+    search_state = 0;
+    step_count = 0;
+    const int saved_replay = lesson_replay;
+    lesson_replay = 1;
+    run_movie(-from_segment);
+    while (step_count < from_step) {
+      const int before_offset = resume_offset;
+      const int before_step = step_count;
+      step_forward();
+      if (resume_offset == before_offset && step_count == before_step) break;
+    }
+    lesson_replay = saved_replay;
+    platform::beep();
+  }
   quick_play = 0;
   search_state = 0;
   record_found = 0;

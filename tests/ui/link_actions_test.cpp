@@ -56,8 +56,8 @@ class LinkActions : public ::testing::Test {
     write(folder_ / "BOOKS" / "vrln.lin", "BK|Link Book,LNK,Links,CH1.LIN|");
     write(hands / "CH1.LIN",
           "NT|Links: ^*Hwww.example.org/a~~b^*N and ^*Hbad address^*N, the ^*FTOPIC.LIN,topic^*N, the "
-          "^*Gdeal2,second deal^*N, a ^*FPACKED.LIN,packed lesson^*N and a ^*FNONE.LIN,missing one^*N.|PG||"
-          "SE|clip.mpg|NT|A clip.|PG||SE|clip.mpg|NT|Another clip.|PG||"
+          "^*Gdeal2,second deal^*N, ^*Gdeal9,no such deal^*N, a ^*FPACKED.LIN,packed lesson^*N and a ^*FNONE.LIN,missing one^*N.|PG||"
+          "SE|clip.mpg|NT|A clip. See ^*Gdeal9,the lost deal^*N.|PG||SE|clip.mpg|NT|Another clip.|PG||"
           "QX|deal1|NT|First deal.|PG||QX|deal2|NT|Second deal.|PG||");
     write(hands / "TOPIC.LIN", "NT|The topic page.|PG||NT|More of the topic.|PG||");
     write(hands / "clip.mpg", "not a real clip");
@@ -121,6 +121,28 @@ TEST_F(LinkActions, WebLinkGoesToTheDesktopOnceAndAnInvalidAddressBeeps) {
   EXPECT_EQ(platform::test::opened_addresses().size(), 1u);
   EXPECT_EQ(platform::test::beep_count(), beeps + 1);
   EXPECT_EQ(platform::captured_window(), nullptr);
+}
+
+TEST_F(LinkActions, AMissingDealRecordBeepsAndThePageStays) {
+  const std::string linking_page = page();
+  const int step = step_count;
+  const int beeps = platform::test::beep_count();
+  click_link("no such deal");
+  EXPECT_EQ(platform::test::beep_count(), beeps + 1);
+  EXPECT_EQ(page(), linking_page);
+  EXPECT_EQ(step_count, step);
+  EXPECT_TRUE(platform::test::shown_message_boxes().empty()) << "a plain lesson shows no message";
+  EXPECT_EQ(quick_play, 0);
+  EXPECT_EQ(lesson_replay, 0);
+  // From a later page too.
+  step_forward();
+  settle();
+  const std::string second_page = page();
+  const std::size_t clips = platform::test::media_commands().size();
+  click_link("the lost deal");
+  EXPECT_EQ(page(), second_page);
+  EXPECT_EQ(step_count, step + 1);
+  EXPECT_EQ(platform::test::media_commands().size(), clips) << "the replay plays no clip";
 }
 
 TEST_F(LinkActions, DealRecordLinkJumpsToThatRecord) {
