@@ -26,6 +26,7 @@
 #include "shell/languages.h"
 #include "shell/options.h"
 #include "support/test_support.h"
+#include "table/cards.h"
 #include "table/play_window.h"
 #include "table/repaint.h"
 #include "table/table_painter.h"
@@ -291,4 +292,28 @@ TEST_F(HandLayout, AFileWithoutARecordIsALayoutWithNothingToStep) {
   step_forward();
   step_back();
   EXPECT_EQ(settled(), start);
+}
+
+TEST_F(HandLayout, WithCardPicturesAndFlightsTheStepsAgree) {
+  fs::create_directory_symlink(fs::path(SELVARIN_SOURCE_CONTENT) / "resources", folder_ / "resources");
+  pictures_of_cards = 1;
+  animate_cards = 1;
+  animation_delay = 0;
+  load_deck_bitmaps();
+  open_layout(layout_description(true));
+  std::vector<TableState> states{settled()};
+  for (int k = 1; k <= 20; ++k) {
+    step_forward();
+    states.push_back(settled());
+  }
+  repaint_play_window(1);
+  offscreen_canvas().save_png(test_support::output_folder() / "hand_layout_pictures.png");
+  for (int k = 19; k >= 0; --k) {
+    step_back();
+    ASSERT_EQ(settled(), states[static_cast<std::size_t>(k)]) << "back to step " << k;
+  }
+  run_to_end();
+  EXPECT_EQ(current_trick, 14);
+  restart_deal();
+  EXPECT_EQ(settled(), states.front());
 }
