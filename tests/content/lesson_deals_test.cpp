@@ -86,7 +86,8 @@ TEST(LessonDeals, SecondPartDealsAreSoundAndTheirPlayIsAsTheTextTells) {
 // Every question of the second part fits the fields it is read into (prompt
 // and choices 49 characters, answer 19), and has a list of comments for a
 // right and for a wrong answer (two at least, or none is ever used) that fit
-// the 48 characters a comment keeps.
+// the 48 characters a comment keeps, and the one line a call's or a card's
+// feedback with suit symbols gets.
 TEST(LessonQuestions, EveryQuestionFitsItsFieldsAndHasCommentsForBothAnswers) {
   for (const char* ch : {"CH7.LIN", "CH8.LIN", "CH9.LIN", "CH10.LIN", "CH11.LIN", "CH12.LIN", "CH13.LIN"}) {
     SCOPED_TRACE(ch);
@@ -120,6 +121,11 @@ TEST(LessonQuestions, EveryQuestionFitsItsFieldsAndHasCommentsForBothAnswers) {
           const size_t end = list->find('^', from);
           const std::string comment = list->substr(from, end == std::string::npos ? std::string::npos : end - from);
           EXPECT_LE(comment.size(), 48u) << comment;
+          // The panel draws a call's or a card's feedback with suit symbols on
+          // one line in the right third of the window: it must stay short.
+          if ((t.arg[1] == 'B' || t.arg[1] == 'C') && comment.find('@') != std::string::npos) {
+            EXPECT_LE(comment.size(), 28u) << comment;
+          }
           ++comments;
           if (end == std::string::npos) break;
           from = end + 1;
