@@ -344,6 +344,7 @@ void run_movie(int selector) {
   reveal_request = revealed_seat;
   auction_display_mode = auction_rows;
   const int saved_big_text = big_text;
+  const int saved_show_count = show_count;
   char saved_picture[sizeof picture_name];
   std::memcpy(saved_picture, picture_name, sizeof picture_name);
   link_name[0] = 0;
@@ -456,6 +457,7 @@ void run_movie(int selector) {
   }
   // 8.
   if (saw_match_header) enable_close_item();
+  if (show_count != saved_show_count && pictures_of_cards != 1) clear_card_marks();
   // 9.
   end_of_scan_work(selector, saved_big_text, saved_picture);
 }

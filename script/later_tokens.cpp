@@ -1,9 +1,7 @@
-// The match, font, title and continue-button routines of the script engine
-// in their first form: the match header and names are read, the other match
-// tokens store their arguments, the font tokens record their fields, the
-// continue button is a flag with its caption, and the dormant tools' routines
-// do nothing visible. The auction advance is in auction_advance.cpp, typed
-// characters and the movie keys in typed_keys.cpp.
+// The script fonts and the page-title settings in their first form: the font
+// tokens record their fields and FM makes the font; P1 keeps its text. The
+// auction advance is in auction_advance.cpp, typed characters and the movie
+// keys in typed_keys.cpp.
 #include "script/later_tokens.h"
 
 #include <cctype>
@@ -76,15 +74,3 @@ void set_script_font_field(int code, const char* argument) {
 void read_title_settings(const char* argument) {
   copy_text(title_settings_text, sizeof title_settings_text, argument);
 }
-
-int topic_link_opened = 0;
-void new_match() {}
-void open_match_dialog() {}
-void scroll_list(int) {}
-void load_table() {}
-void open_annotation_window() {}
-void destroy_annotation_window() {}
-void free_step_tree() {}
-void confirm_save_on_close() {}
-void clear_step_list() {}
-void enable_close_item() {}

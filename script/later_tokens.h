@@ -1,14 +1,14 @@
 // Entry points of the script engine that the interpreter and other
 // subsystems call beside the token actions: the auction advance, typed calls
-// and movie keys; the match record and team scoring; script fonts, page-title
-// settings and the continue button; and the two live routines of the dormant
-// script tools.
-// Invariant: the routines that are not finished only keep their input (the
-// match tokens store their values; fonts are only recorded).
+// and movie keys, and the script fonts and page-title settings. The match
+// movie, the continue button and the dormant tools have headers of their
+// own, included here for the callers of this one.
+// Invariant: the P1 settings are only recorded.
 #pragma once
 
 #include "platform/canvas.h"
 #include "script/continue_button.h"
+#include "script/dormant_tools.h"
 #include "script/match_movie.h"
 #include "table/bidding_box.h"
 
@@ -40,17 +40,3 @@ void make_movie_font(int n);
 void reset_script_fonts();
 void set_script_font_field(int code, const char* argument);  // FH FF FB FI FU
 void read_title_settings(const char* argument);               // P1
-
-// ---- Dormant script and match tools ---------------------------------------------------
-extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter
-void new_match();
-void open_match_dialog();
-void scroll_list(int direction);  // 1 one line down, -1 one line up
-void load_table();
-void open_annotation_window();
-void destroy_annotation_window();
-void free_step_tree();
-void confirm_save_on_close();
-// The step list is never filled: clearing it does nothing.
-void clear_step_list();
-void enable_close_item();

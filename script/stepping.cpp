@@ -304,7 +304,9 @@ void restart_deal() {
     keep_script_nodes = 1;
     free_play_tree(play_tree_root);
     keep_script_nodes = saved_keep;
+    bidding_box_shown = 0;
     start_play();
+    reset_auction_markers();
     if (!book_open) enable_play_commands();
     seat_to_act = 2;
     repaint_play_window(1);
@@ -333,8 +335,15 @@ void restart_deal() {
   restart_replay = 0;
   hold_repaint = 1;
   if (deal_record_count > 0 && restart_chapter == 0 && step_count - 1 != record_steps &&
-      (step_count > 0 || (went_back && record == 1)))
+      (step_count > 0 || (went_back && record == 1))) {
     step_forward();
+    // The step into the record's first page left the score view: a match
+    // shows its mode and board buttons again.
+    if (match_header_seen) {
+      update_mode_buttons();
+      update_board_buttons();
+    }
+  }
   hold_repaint = 0;
   update_nav_buttons();
   repaint_play_window(0);

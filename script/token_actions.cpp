@@ -274,6 +274,16 @@ void movie_token_action(int at_target, int text_flag, int code) {
     // ---- page text and mark-up
     case tok_NT:
     case tok_IT:
+      // Once a board command chose a room, the intro (IT) is the open room's
+      // and the commentary (NT) after it the closed room's.
+      if (match_header_seen && !pairs_event && chosen_room >= 0) {
+        if (code == tok_IT) {
+          intro_seen = 1;
+          if (chosen_room == 1) break;
+        } else if (intro_seen == 1 && chosen_room == 0) {
+          break;
+        }
+      }
       commentary_length = 0;
       last_text_start = 0;
       stop_text_length = 0;

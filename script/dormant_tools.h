@@ -1,0 +1,44 @@
+// The script and match tools that nothing in this system starts (the
+// commands have no button, key or menu): the new-match command with its
+// prompts, the board reload, the script writer and the commentary export,
+// the step list that is never filled; and the few live routines without a
+// visible effect (confirm_save_on_close, enable_close_item, the card marks
+// and the auction box's selection markers).
+// Invariant: nothing here writes into the content the student opened: the
+// writers go to the user's data folder.
+#pragma once
+
+extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter
+extern int card_marks[5][15];  // [suit][rank]: a mark table no code reads
+extern int auction_markers[3]; // selection markers of the auction box (-1 none)
+extern int annotation_modified;
+extern int step_list_broken;         // always 0: the step list is never filled
+extern int current_step_node_number; // 0 without a list
+
+// Command 1046: a new match made in the editor, asked board by board.
+void new_match();
+// The scoring prompt of a new match; every board is scored again.
+void new_match_scoring();
+// Command 1067: the platform layer has no open-file dialog; nothing opens.
+void open_match_dialog();
+// The list window that would scroll never exists.
+void scroll_list(int direction);  // 1 one line down, -1 one line up
+// Board reload after a board command.
+void load_table();
+// Command 1070: the annotation window's procedure refuses to be created.
+void open_annotation_window();
+void destroy_annotation_window();
+void free_step_tree();
+void clear_step_list();
+// Asked before a file closes: in a script outside a book with unsaved
+// entries, "Save changes?"; always leaves changes_saved 1.
+void confirm_save_on_close();
+// After a run that saw a match header: the close item has no menu.
+void enable_close_item();
+void clear_card_marks();
+void reset_auction_markers();
+// The current deal in the script form, written to `name` in the user's data
+// folder. False when it could not be written.
+bool write_script_deal(const char* name);
+// The AT and NT texts of the script, written to "<file>.txt" in the user's data folder.
+bool export_commentary();
