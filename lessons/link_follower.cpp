@@ -9,6 +9,7 @@
 // handed to a shell. Web addresses are validated by the desktop layer.
 #include "lessons/link_follower.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +36,7 @@
 #include "script/token_state.h"
 #include "shell/pictures.h"
 #include "shell/program_random.h"
+#include "table/bidding_box.h"
 #include "table/play_window.h"
 
 char pending_link_text[40];
@@ -116,16 +118,16 @@ void follow_question_box() {
   if (question_last < 0) return;
   count_seat = seat_to_act;
   if (lesson_replay == 1 && question_flags[0] == 1) return;
-  bid_chosen_level = -1;
-  bid_chosen_call = 0;
+  bid_chosen_level = bid_chosen_call = -1;
   question_open = 1;
   answer_state = 0;
-  choice_hover = choice_press = chosen_answer = chosen_hand = -1;
-  tell_me_hover = tell_me_press = -1;
-  if (question_kinds[0] == 5) {
+  clear_answer_markers();
+  if (question_kinds[0] == kind_points) {
     count_points_by_suit();
-    point_offset = program_random() % 5;
+    point_answer = question_points();
+    point_offset = std::min(program_random() % 5, std::max(point_answer, 0));
   }
+  if (question_kinds[0] == kind_call) start_bidding_box();
 }
 
 // An answer file of the question box (link id 3007): at most 1,000 bytes read

@@ -30,6 +30,7 @@
 #include "shell/startup.h"
 #include "support/program_run.h"
 #include "support/test_support.h"
+#include "table/bidding_box.h"
 #include "table/contents.h"
 #include "table/play_window.h"
 #include "table/table_input.h"
@@ -261,6 +262,11 @@ TEST_F(LinkActions, SoundsAndQuestionBoxesAreTakenWithoutOpeningAFile) {
   EXPECT_EQ(follow_link(3008), 1);
   EXPECT_EQ(question_open, 1);
   EXPECT_EQ(answer_state, 0);
+  // A call question starts the bidding box.
+  question_kinds[0] = kind_call;
+  EXPECT_EQ(follow_link(3008), 1);
+  EXPECT_EQ(question_open, 1);
+  EXPECT_EQ(bidding_box_shown, 1);
   // Without a question an open box closes.
   question_last = -1;
   EXPECT_EQ(follow_link(3008), 1);
