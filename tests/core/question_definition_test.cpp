@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,37 @@ TEST_F(QuestionDefinition, TheFeedbackLineKnowsWhenItHoldsSuitMarks) {
   const std::string long_line(300, 'x');
   set_message_text(long_line.c_str());
   EXPECT_EQ(std::strlen(message_text), 199u);
+}
+
+TEST_F(QuestionDefinition, AnyArgumentLeavesTheSlotWellFormed) {
+  std::mt19937 generator(18);
+  const std::string alphabet = "*>^~|BCHPLTSDYMbchy SHDCshdcAKQJT98765432x10&@,\xff";
+  for (int round = 0; round < 3000; ++round) {
+    std::string argument;
+    const int length = static_cast<int>(generator() % 200);
+    if (round % 2 == 0) argument += "*>"[generator() % 2];
+    for (int i = 0; i < length; ++i) argument += alphabet[generator() % alphabet.size()];
+    const int result = define_question(argument.c_str());
+    if (result < 0) continue;
+    SCOPED_TRACE(argument);
+    ASSERT_LT(std::strlen(question_prompts[0]), sizeof question_prompts[0]);
+    ASSERT_LT(std::strlen(question_choices[0]), sizeof question_choices[0]);
+    ASSERT_LT(std::strlen(question_answers[0]), sizeof question_answers[0]);
+    for (int h = 0; h < 2; ++h) {
+      int n = 0;
+      for (int code : question_cards[0][h]) {
+        if (code == 0) continue;
+        ++n;
+        ASSERT_TRUE(code / 20 >= 1 && code / 20 <= 4 && code % 20 >= 2 && code % 20 <= 14) << code;
+      }
+      ASSERT_EQ(own_hand_flags[0][h], n > 0 ? 1 : 0);
+    }
+    if (result == kind_points) {
+      ASSERT_GE(point_answer, 0);
+      ASSERT_GE(point_offset, 0);
+      ASSERT_LE(point_offset, std::min(4, point_answer));
+    }
+  }
 }
 
 }  // namespace
