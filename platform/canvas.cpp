@@ -11,9 +11,11 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "platform/application.h"
+#include "platform/bmp_decode.h"
 #include "platform/files.h"
 #include "platform/text_encoding.h"
 #include "platform/window_internal.h"
@@ -233,89 +235,24 @@ Bitmap Bitmap::clone() const {
 
 namespace {
 
-std::uint32_t read_u32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-std::uint16_t read_u16(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-// Reads a picture whose info header starts at `header`; `bits_at` is the
-// offset of the pixel data, or 0 for "right after the colour table".
-Bitmap parse_dib(const std::vector<std::uint8_t>& b, std::size_t header, std::size_t bits_at) {
-  if (b.size() < header + 12) return {};
-  const std::uint32_t header_size = read_u32(b, header);
-  std::int64_t width = 0, height = 0;
-  int bits = 0;
-  std::uint32_t compression = 0, used = 0;
-  std::size_t entry_size = 4;
-  if (header_size == 12) {
-    width = read_u16(b, header + 4);
-    height = static_cast<std::int16_t>(read_u16(b, header + 6));
-    bits = read_u16(b, header + 10);
-    entry_size = 3;
-  } else if (header_size >= 40 && b.size() >= header + header_size) {
-    width = static_cast<std::int32_t>(read_u32(b, header + 4));
-    height = static_cast<std::int32_t>(read_u32(b, header + 8));
-    bits = read_u16(b, header + 14);
-    compression = read_u32(b, header + 16);
-    used = read_u32(b, header + 32);
-  } else {
-    return {};
-  }
-  const bool top_down = height < 0;
-  if (top_down) height = -height;
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return {};
-  if (compression != 0 && !(compression == 3 && (bits == 16 || bits == 32))) return {};
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return {};
-  const bool indexed = bits <= 8;
-  std::size_t colours = indexed ? (used ? used : (1u << bits)) : used;
-  if (indexed && colours > 256) colours = 256;
-  std::size_t table = header + header_size + (compression == 3 && header_size == 40 ? 12 : 0);
-  if (table + colours * entry_size > b.size()) return {};
-  const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
-  if (bits_at == 0) bits_at = table + colours * entry_size;
-  if (bits_at > b.size() || stride * static_cast<std::size_t>(height) > b.size() - bits_at) return {};
-
+// The decoded picture as a bitmap of the window system.
+Bitmap bitmap_of(const DecodedBmp& d) {
   Bitmap out;
-  if (indexed) {
-    std::array<Colour, 256> palette{};
-    for (std::size_t i = 0; i < colours; ++i) {
-      std::size_t e = table + i * entry_size;
-      palette[i] = rgb(b[e + 2], b[e + 1], b[e]);
-    }
-    out = Bitmap::create_indexed(static_cast<int>(width), static_cast<int>(height), palette);
-    out.impl_->palette_used = static_cast<int>(used);
-    out.impl_->source_bits = bits;
-    for (int y = 0; y < height; ++y) {
-      const std::size_t row = bits_at + stride * static_cast<std::size_t>(top_down ? y : height - 1 - y);
-      std::uint8_t* dst = out.index_row(y);
-      for (int x = 0; x < width; ++x) {
-        if (bits == 8) dst[x] = b[row + x];
-        else if (bits == 4) dst[x] = (x & 1) ? (b[row + x / 2] & 0x0F) : (b[row + x / 2] >> 4);
-        else dst[x] = (b[row + x / 8] >> (7 - (x & 7))) & 1;
-      }
-    }
-  } else {
-    out = Bitmap::create(static_cast<int>(width), static_cast<int>(height));
-    out.impl_->source_bits = bits;
-    for (int y = 0; y < height; ++y) {
-      const std::size_t row = bits_at + stride * static_cast<std::size_t>(top_down ? y : height - 1 - y);
-      auto* line = reinterpret_cast<QRgb*>(out.impl_->image.scanLine(y));
-      for (int x = 0; x < width; ++x) {
-        if (bits == 24) {
-          std::size_t p = row + static_cast<std::size_t>(x) * 3;
-          line[x] = qRgb(b[p + 2], b[p + 1], b[p]);
-        } else if (bits == 32) {
-          std::size_t p = row + static_cast<std::size_t>(x) * 4;
-          line[x] = qRgb(b[p + 2], b[p + 1], b[p]);
-        } else {
-          std::uint16_t v = read_u16(b, row + static_cast<std::size_t>(x) * 2);
-          int r = (v >> 10) & 31, g = (v >> 5) & 31, bl = v & 31;
-          line[x] = qRgb(r * 255 / 31, g * 255 / 31, bl * 255 / 31);
-        }
-      }
-    }
+  if (d.indexed) {
+    out = Bitmap::create_indexed(d.width, d.height, d.palette);
+    out.impl_->palette_used = d.palette_used;
+    out.impl_->source_bits = d.bits;
+    for (int y = 0; y < d.height; ++y)
+      std::memcpy(out.index_row(y), &d.indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(d.width)],
+                  static_cast<std::size_t>(d.width));
+    return out;
+  }
+  out = Bitmap::create(d.width, d.height);
+  out.impl_->source_bits = d.bits;
+  for (int y = 0; y < d.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.impl_->image.scanLine(y));
+    const Colour* row = &d.colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(d.width)];
+    for (int x = 0; x < d.width; ++x) line[x] = qRgb(red_of(row[x]), green_of(row[x]), blue_of(row[x]));
   }
   return out;
 }
@@ -323,12 +260,16 @@ Bitmap parse_dib(const std::vector<std::uint8_t>& b, std::size_t header, std::si
 }  // namespace
 
 Bitmap load_bmp(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.size() < 14 + 12 || bytes[0] != 'B' || bytes[1] != 'M') return {};
-  const std::uint32_t offset = read_u32(bytes, 10);
-  return parse_dib(bytes, 14, offset >= 14 + 12 && offset < bytes.size() ? offset : 0);
+  DecodedBmp d;
+  if (bytes.empty() || !decode_bmp_file(bytes.data(), bytes.size(), d)) return {};
+  return bitmap_of(d);
 }
 
-Bitmap load_packed_dib(const std::vector<std::uint8_t>& bytes) { return parse_dib(bytes, 0, 0); }
+Bitmap load_packed_dib(const std::vector<std::uint8_t>& bytes) {
+  DecodedBmp d;
+  if (bytes.empty() || !decode_dib(bytes.data(), bytes.size(), 0, 0, d)) return {};
+  return bitmap_of(d);
+}
 
 Bitmap load_bmp_file(const std::filesystem::path& path) {
   std::vector<std::uint8_t> bytes;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-multimedia-dev
+# clang and libclang-rt-14-dev (libFuzzer, the sanitizer runtimes) serve the
+# clang, sanitizer and fuzz builds of CI and scripts/fuzz.sh.
+packages=(cmake ninja-build g++ clang lld libclang-rt-14-dev pkg-config qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
   fonts-liberation2 fonts-dejavu-core xvfb xauth)
 missing=()

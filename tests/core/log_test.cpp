@@ -3,7 +3,9 @@
 
 // GCC 12 warns falsely inside <regex> (a std::function "may be used
 // uninitialized") when it builds with the sanitizers.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <gtest/gtest.h>
 

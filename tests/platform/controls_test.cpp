@@ -145,7 +145,7 @@ DialogSpec options_spec() {
 
 TEST_F(ControlsTest, DialogControlsAreSetReadAndClicked) {
   set_timer(owner, 5, 400);
-  test::set_dialog_hook([this](WindowHandle d, const DialogSpec&) {
+  test::set_dialog_hook([](WindowHandle d, const DialogSpec&) {
     EXPECT_EQ(item_checked(d, 10), 1);
     EXPECT_EQ(item_checked(d, 21), 1);
     EXPECT_EQ(trackbar_position(d, 30), 7);

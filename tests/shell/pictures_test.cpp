@@ -100,6 +100,32 @@ TEST_F(Pictures, PlayerPhotoUsesTheFirstEightCharacters) {
   EXPECT_EQ(slot_has_picture(0), 1);  // the photo is the main picture
 }
 
+// A 1-bit file of 8192 x 8192 pixels: 8 MiB on disk, but over the bound of
+// 4096 x 4096 pixels, so it fails as a damaged file does and the slot keeps
+// its picture.
+TEST_F(Pictures, PictureOverTheSizeBoundIsRefused) {
+  load(2003, "hands\\PK\\PIC.BMP");
+  ASSERT_EQ(slot_has_picture(2003), 1);
+  std::vector<std::uint8_t> bytes(62, 0);
+  auto put32 = [&](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(10, 62);
+  put32(14, 40);
+  put32(18, 8192);
+  put32(22, 8192);
+  bytes[26] = 1;
+  bytes[28] = 1;
+  put32(58, 0xFFFFFF);
+  bytes.resize(62 + 1024u * 8192u, 0x55);
+  shell_test::write_user_file("hands/PK/HUGE.BMP", bytes);
+  load(2003, "hands\\PK\\HUGE.BMP");
+  EXPECT_EQ(slot_has_picture(2003), 1);
+  EXPECT_EQ(slot_picture_size(2003), (platform::Size{2, 2}));
+}
+
 TEST_F(Pictures, DamagedBitmapGivesNoPicture) {
   auto bytes = bmp_of(9, 9, 9);
   bytes.resize(60);  // pixel rows cut off

@@ -499,7 +499,7 @@ bool parse_description(const std::string& source, std::vector<int>& lesson_text,
       if (w.size() != 2 || w[1].size() > 4) ok = p.fail("the code is one word of at most four characters");
       else if (!fits_a_byte(w[1]))
         ok = p.fail("a character of the code does not fit a deal file");
-      else std::snprintf(deal_book_code, sizeof deal_book_code, "%s", upper(w[1]).c_str());
+      else std::snprintf(deal_book_code, sizeof deal_book_code, "%.4s", upper(w[1]).c_str());
     } else if (key == "CONTRACT") {
       const std::string c = w.size() == 2 ? upper(w[1]) : "";
       const int level = c.empty() ? 0 : c[0] - '0';
