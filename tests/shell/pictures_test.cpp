@@ -12,21 +12,27 @@
 
 namespace {
 
-// A 2 x 2 24-bit BMP of one colour.
-std::vector<std::uint8_t> bmp_of(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  std::vector<std::uint8_t> bytes(54 + 16, 0);
+// The two headers of a BMP file (40-byte info header) and `after` more bytes.
+std::vector<std::uint8_t> bmp_headers(int width, int height, int bits, std::size_t after) {
+  std::vector<std::uint8_t> bytes(54 + after, 0);
   auto put32 = [&](int at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(v >> (8 * i));
   };
   bytes[0] = 'B';
   bytes[1] = 'M';
   put32(2, static_cast<std::uint32_t>(bytes.size()));
-  put32(10, 54);
+  put32(10, bits <= 8 ? 54 + (4u << bits) : 54);
   put32(14, 40);
-  put32(18, 2);
-  put32(22, 2);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
   bytes[26] = 1;
-  bytes[28] = 24;
+  bytes[28] = static_cast<std::uint8_t>(bits);
+  return bytes;
+}
+
+// A 2 x 2 24-bit BMP of one colour.
+std::vector<std::uint8_t> bmp_of(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::vector<std::uint8_t> bytes = bmp_headers(2, 2, 24, 16);
   for (int row = 0; row < 2; ++row)
     for (int x = 0; x < 2; ++x) {
       int at = 54 + row * 8 + x * 3;
@@ -106,20 +112,9 @@ TEST_F(Pictures, PlayerPhotoUsesTheFirstEightCharacters) {
 TEST_F(Pictures, PictureOverTheSizeBoundIsRefused) {
   load(2003, "hands\\PK\\PIC.BMP");
   ASSERT_EQ(slot_has_picture(2003), 1);
-  std::vector<std::uint8_t> bytes(62, 0);
-  auto put32 = [&](int at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(v >> (8 * i));
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(10, 62);
-  put32(14, 40);
-  put32(18, 8192);
-  put32(22, 8192);
-  bytes[26] = 1;
-  bytes[28] = 1;
-  put32(58, 0xFFFFFF);
-  bytes.resize(62 + 1024u * 8192u, 0x55);
+  // Two palette entries (black, white), then 1024 bytes per row.
+  std::vector<std::uint8_t> bytes = bmp_headers(8192, 8192, 1, 8 + 1024u * 8192u);
+  bytes[58] = bytes[59] = bytes[60] = 0xFF;
   shell_test::write_user_file("hands/PK/HUGE.BMP", bytes);
   load(2003, "hands\\PK\\HUGE.BMP");
   EXPECT_EQ(slot_has_picture(2003), 1);
