@@ -6,6 +6,19 @@
 #include "script/match_record.h"
 #include "script/token_state.h"
 #include "shell/core_events.h"
+#include "script/replay_state.h"
+
+// The deal on the table, as the script's tokens build it (for the snapshots
+// of stepping back).
+REPLAY_STATE(card_owner, suit_length, start_length, highlighted_cards, highlighted_suits, quick_card_marks,
+             trick_table, trick_winner, led_suit, trick_leader, auction_grid, call_annotations, call_list, call_count,
+             next_call_index, other_room_auction, other_room_row, other_room_column, card_list, next_card_index,
+             dealer, auction_row, auction_column, auction_start_column, auction_rows, first_auction_row,
+             first_auction_column_row, pass_count, contract_level, last_bid_strain, last_bidder, doubling,
+             tricks_needed, trump, declarer, dummy, ns_vulnerable, ew_vulnerable, seat_to_act, seat_to_play,
+             current_trick, trick_position, ns_tricks, ew_tricks, contract_made, contract_defeated,
+             seat_visibility, revealed_seat, dummy_colour_order, dummy_suit_count, pictures_of_cards,
+             defender_rules, defender_rules_last);
 
 const char suit_letters[6] = " SHDC";
 

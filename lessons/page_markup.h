@@ -38,6 +38,9 @@ enum class MarkupKind : unsigned char {
 };
 
 struct MarkupItem {
+  // Only the bytes up to the terminator of text are set: a page yields tens of
+  // thousands of items per paint, so the word buffer is not cleared whole.
+  MarkupItem() { text[0] = 0; }
   MarkupKind kind = MarkupKind::end_of_text;
   int value = 0;
   int start = 0;       // offset of the item's first byte (for a word: its first collected byte)
@@ -45,7 +48,7 @@ struct MarkupItem {
   int arg_start = 0;   // G/F target or diagram syntax
   int arg_length = 0;
   // Words only.
-  char text[markup_word_size] = {};
+  char text[markup_word_size];
   int length = 0;
   bool line_break = false;  // ended by CR
   bool box_close = false;   // ended by }
@@ -79,7 +82,7 @@ class MarkupReader {
   bool in_box_ = false;
   bool finished_ = false;
   // The word being collected.
-  char word_[markup_word_size] = {};
+  char word_[markup_word_size];
   int word_length_ = 0;
   int word_start_ = -1;
   // A word cut by a picture escape is returned after the picture.

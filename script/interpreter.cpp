@@ -22,8 +22,10 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "script/later_tokens.h"
+#include "script/replay_state.h"
 #include "script/script_engine.h"
 #include "script/text_copy.h"
+#include "script/step_snapshots.h"
 #include "script/stepping.h"
 #include "script/token_state.h"
 #include "shell/command_state.h"
@@ -54,6 +56,12 @@ int text_flag = 0;
 bool ne_pending = false;
 bool looking_ahead = false;
 bool saw_match_header = false;
+// The text flag as a replay from the text's start has it (a forward run
+// starts its own at 0), and whether an NE token has run, whose held step
+// depends on how the stop was reached: snapshots are kept only before one.
+int scan_text_flag = -1;
+int held_step_seen = 0;
+REPLAY_STATE(scan_text_flag, held_step_seen);
 
 // The name and path of the file an LF or LM names (or the search's record
 // file with from_search 1); false when it is no bare name or neither the
@@ -109,10 +117,11 @@ bool scan_segment(int segment, bool last, int start, int end) {
     if (executing) {
       token_end_offset = after;
       copy_argument(code, arg_start, arg_end);
-      if (code == tok_KT) text_flag = -1;
+      if (code == tok_KT) text_flag = scan_text_flag = -1;
+      if (code == tok_NE) held_step_seen = 1;
       if (code == tok_NT || code == tok_AT || code == tok_IT || code == tok_IH || code == tok_IA ||
           code == tok_BT || code == tok_ST || (code == tok_BM && token_argument[0] != 0))
-        text_flag = 1;
+        text_flag = scan_text_flag = 1;
       if (code == tok_NE && last &&
           !(stepping_back && step_count > 0 && search_state == 0)) {
         ne_pending = true;
@@ -169,6 +178,11 @@ bool scan_segment(int segment, bool last, int start, int end) {
           }
           return false;
         }
+        // A settled position (no search, no step list, no card in flight or
+        // trick waiting to be gathered) is kept for later replays.
+        if (is_counted_stop(code) && search_state == 0 && step_list_mode == 0 && !in_hand_layout() &&
+            trick_position <= 4 && card_motion_busy == 0 && !held_step_seen)
+          offer_step_snapshot(segment, step_count, after);
         bool look_ahead_begins = false;
         if (search_state == 0 && (target_step == -1 || target_step <= step_count)) {
           look_ahead_begins = true;
@@ -332,6 +346,7 @@ bool stop_shows_before_next_record(int offset) {
 
 void clear_segment_table() {
   for (int& s : segment_start) s = 0;
+  clear_step_snapshots();
 }
 
 void run_movie(int selector) {
@@ -411,7 +426,8 @@ void run_movie(int selector) {
     script_font_index = -1;
     colour_index = -1;
     declarer_hint_seat = dealer;
-    text_flag = -1;
+    text_flag = scan_text_flag = -1;
+    held_step_seen = 0;
     hf_index = 25;
     hb_index = 0;
     wb_index = 0;
@@ -421,6 +437,20 @@ void run_movie(int selector) {
   } else if (first == 1 && last > 1) {
     picture_name[0] = 0;
   }
+  // A replay to a stop starts from the nearest snapshot before it: the state
+  // there is what the replay would have built, and the scan goes on after
+  // that stop.
+  bool from_snapshot = false;
+  if (selector < 0 && target_step > 1 && search_state == 0 && step_list_mode == 0 && !in_hand_layout() &&
+      last >= 1) {
+    const int offset = restore_step_snapshot(last, target_step);
+    if (offset > 0) {
+      first = last;
+      resume_offset = offset;
+      text_flag = scan_text_flag;
+      from_snapshot = true;
+    }
+  }
   // 6. The segments.
   for (int segment = first; segment >= 1 && segment <= last; ++segment) {
     card_undo_count = card_redo_count = 0;
@@ -429,7 +459,8 @@ void run_movie(int selector) {
     int seg_end = segment_start[segment + 1];
     if (seg_end > script_text_size - 1) seg_end = script_text_size - 1;
     scan_end = seg_end;
-    if (!(segment == 1 && resume_offset != 0 && in_hand_layout())) title_banner_flag = 0;
+    if (!from_snapshot && !(segment == 1 && resume_offset != 0 && in_hand_layout())) title_banner_flag = 0;
+    from_snapshot = false;
     int start;
     if (resume_offset == 0) {
       big_text = 0;
@@ -523,6 +554,7 @@ void reset_movie_engine() {
   script_font_index = -1;
   danger_seat = 0;
   for (int& m : segment_step_max) m = 0;
+  clear_step_snapshots();
   reset_script_fonts();
   sl_allowed = 1;
   // 7.

@@ -17,6 +17,12 @@
 #include "script/text_copy.h"
 #include "table/play_window.h"
 #include "table/toolbar.h"
+#include "script/replay_state.h"
+
+// Token state for the snapshots of stepping back (the fonts made and the
+// continue button, which the end of a scan sets, stay as they are, as in a
+// replay from the start).
+REPLAY_STATE(user_call_pending, typed_key_state, script_font_index, continue_row, title_settings_text);
 
 int user_call_pending = 0;
 int typed_key_state = 0;

@@ -14,6 +14,14 @@
 #include "script/text_copy.h"
 #include "script/token_state.h"
 #include "shell/language_tables.h"
+#include "script/replay_state.h"
+
+// The match record, for the snapshots of stepping back.
+REPLAY_STATE(event_title, event_segment, scoring_form, pairs_event, first_board, last_board, current_board,
+             current_room, team_names, carry_overs, team_totals, bam_pushes, match_header_seen, closed_room_pass,
+             players_given, scoring_board_limit, board_result_line, player_names, board_player_names,
+             board_tricks_needed, board_strains, board_declarers, board_doubling, board_tricks_made, board_swings,
+             board_numbers, board_mp_texts, other_room_last_row, resume_first_board, resume_board);
 
 char event_title[50] = "Untitled match";
 char event_segment[20] = "Untitled segment";

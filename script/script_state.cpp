@@ -4,6 +4,22 @@
 #include "script/script_buffers.h"
 #include "script/script_state.h"
 #include "script/token_state.h"
+#include "script/replay_state.h"
+
+// The engine's page state, as a scan builds it (for the snapshots of stepping
+// back); the replay's own steering (target_step, quick_play, the replay
+// flags, the deal-record targets) is left out.
+REPLAY_STATE(step_count, stop_segment, stop_token, pause_ms, reveal_request, reveal_second_seat, text_mode, big_text,
+             title_banner_flag, stop_text_length, last_text_start, sl_allowed, match_header_seen_in_run);
+REPLAY_STATE(colour_red, colour_green, colour_blue, colour_index, background_brush, hide_auction, show_count,
+             trick_display_h, trick_display_s, trick_display_w, yw_flag, sr_flag, tu_flag, fa_flag, box_bevel, cq_value,
+             table_box_flag, no_lines_flag, hf_index, hb_index, wb_index, danger_seat, declarer_hint_seat, sd_empty,
+             no_vulnerability, heading_lines, heading_count, seat_texts, card_digits, card_state_table, picture_name,
+             link_name, page_title, correct_comments, wrong_comments, correct_comment_last,
+             wrong_comment_last, answer_explanations, call_question_mark, deal_record_index, deal_record_steps,
+             score_view, record_title, script_autoplay, autoplay_start_trick, autoplay_start_position,
+             auction_display_mode);
+REPLAY_STATE(commentary_text, commentary_length, token_argument, token_argument_length);
 
 char script_text[script_text_size];
 char commentary_text[commentary_text_size];

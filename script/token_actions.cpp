@@ -36,8 +36,10 @@
 #include "table/table_dormant.h"
 #include "table/toolbar.h"
 #include "table/repaint.h"
+#include "script/replay_state.h"
 
 int link_kind = 0;
+REPLAY_STATE(link_kind);
 
 namespace {
 

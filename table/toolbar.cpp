@@ -29,6 +29,10 @@
 #include "table/play_window.h"
 #include "table/repaint.h"
 #include "table/toolbar_pictures.h"
+#include "script/replay_state.h"
+
+// The view a script forced, for the snapshots of stepping back.
+REPLAY_STATE(pictures_of_cards_saved);
 
 namespace {
 // Opens a match movie; the button is always hidden and no other code sends it.
