@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,13 +19,6 @@
 #include "support/test_support.h"
 
 namespace {
-
-std::string read_fixture(const std::string& name) {
-  std::ifstream in(test_support::fixture(name), std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct Stop {
   EngineSnapshot engine;
