@@ -16,6 +16,17 @@ namespace {
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+// Bytes that end a run of plain word bytes: the text's end, word ends and the
+// escapes.
+struct PlainBytes {
+  bool plain[256];
+  constexpr PlainBytes() : plain() {
+    for (int c = 1; c < 256; ++c) plain[c] = true;
+    for (const char* c = "\r `}{@#~^"; *c; ++c) plain[static_cast<unsigned char>(*c)] = false;
+  }
+};
+constexpr PlainBytes plain_bytes;
+
 }  // namespace
 
 MarkupReader::MarkupReader(const char* text, int length, int position)
@@ -51,7 +62,7 @@ MarkupItem MarkupReader::take_word() {
   item.kind = MarkupKind::word;
   item.start = word_start_;
   item.end = position_;
-  for (int i = 0; i < word_length_; ++i) item.text[i] = word_[i];
+  std::memcpy(item.text, word_, static_cast<std::size_t>(word_length_));
   item.text[word_length_] = 0;
   item.length = word_length_;
   word_length_ = 0;
@@ -269,5 +280,8 @@ MarkupItem MarkupReader::next() {
 
     append(static_cast<char>(c), here);
     position_ = here + 1;
+    // The rest of a run of plain bytes in one go.
+    while (position_ < length_ && word_length_ < markup_word_size - 1 && plain_bytes.plain[byte(position_)])
+      word_[word_length_++] = text_[position_++];
   }
 }

@@ -4,7 +4,12 @@
 // and a live auction), one of them in a box.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "deals/deal_model.h"
@@ -35,11 +40,12 @@ std::string full_page() {
   return page;
 }
 
-// The page as plain text, as one centred text, or as one box (two passes).
-void BM_PaintFullPage(benchmark::State& state) {
+// The page as plain text (0), as one centred text (1), or as one box (2,
+// two passes).
+void set_page(int form) {
   std::string page = full_page();
-  if (state.range(0) == 1) page = "^-" + page.substr(2);
-  if (state.range(0) == 2) page = "{" + page.substr(2) + "}";
+  if (form == 1) page = "^-" + page.substr(2);
+  if (form == 2) page = "{" + page.substr(2) + "}";
   std::memcpy(commentary_text, page.data(), page.size());
   commentary_text[page.size()] = 0;
   commentary_length = static_cast<int>(page.size());
@@ -47,6 +53,37 @@ void BM_PaintFullPage(benchmark::State& state) {
   create_table_window_fonts();
   big_text = 1;
   text_mode = 1;
+}
+
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Processor time of 30 paints after a first one, median and worst, beside the
+// limit of 10 ms and a frame of 16.7 ms.
+void figures() {
+  const char* forms[] = {"plain", "centred", "boxed"};
+  for (int form = 0; form < 3; ++form) {
+    set_page(form);
+    platform::Canvas dc = platform::Canvas::create(800, 525);
+    paint_lesson_page(100, dc, 0);
+    std::vector<double> times;
+    for (int i = 0; i < 30; ++i) {
+      const double start = cpu_ms();
+      paint_lesson_page(100, dc, 0);
+      times.push_back(cpu_ms() - start);
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    std::printf("%-8s page of %d bytes: median %.2f ms, worst %.2f ms; limit 10 ms: ratio %.2f; frame 16.7 ms: ratio %.2f\n",
+                forms[form], commentary_length, median, times.back(), median / 10.0, median / 16.7);
+  }
+}
+
+void BM_PaintFullPage(benchmark::State& state) {
+  set_page(static_cast<int>(state.range(0)));
   platform::Canvas dc = platform::Canvas::create(800, 525);
   for (auto _ : state) {
     paint_lesson_page(100, dc, 0);
@@ -94,6 +131,8 @@ BENCHMARK(BM_PaintFourDiagrams)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   platform::start_test_mode(argc, argv);
+  figures();
+  if (argc > 1 && std::string(argv[1]) == "--figures") return 0;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -2,14 +2,18 @@
 // seeded random deals: counting mode on 5-card endings, and quick mode at
 // every defender decision of tricks 1 to 4 (cards played at random). Before
 // the Google Benchmark runs, the per-decision worst case and median over 200
-// deals are printed, ours beside the solver's.
+// deals are printed, ours beside the solver's and the 20 ms limit of a
+// defender's decision, in processor time; --figures prints only these.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "deals/declarer_play.h"
@@ -106,31 +110,35 @@ void collect(int deals) {
   }
 }
 
-double milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
+// The measuring thread's processor time: the machine may be shared.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-void report(const char* what, std::vector<double> ours, std::vector<double> solver) {
+void report(const char* what, std::vector<double> ours, std::vector<double> solver, double limit) {
   std::sort(ours.begin(), ours.end());
   std::sort(solver.begin(), solver.end());
-  std::printf("%-34s %5zu decisions  ours: median %8.4f ms  worst %8.3f ms   solver: median %8.4f ms  worst %8.3f ms",
-              what, ours.size(), ours[ours.size() / 2], ours.back(), solver[solver.size() / 2], solver.back());
+  std::printf("%s, %zu decisions: ours median %.4f ms, worst %.3f ms; solver median %.4f ms, worst %.3f ms\n", what,
+              ours.size(), ours[ours.size() / 2], ours.back(), solver[solver.size() / 2], solver.back());
+  std::printf("  ours against the solver: median ratio %.3f, worst ratio %.3f", ours[ours.size() / 2] / solver[solver.size() / 2],
+              ours.back() / solver.back());
+  if (limit > 0) std::printf("; worst against the limit of %.0f ms: ratio %.2f", limit, ours.back() / limit);
   std::printf("\n");
 }
 
-void decision_times(const std::vector<Position>& positions, const char* what) {
+void decision_times(const std::vector<Position>& positions, const char* what, double limit) {
   std::vector<double> ours, solver;
   for (const Position& p : positions) {
-    auto a = std::chrono::steady_clock::now();
+    const double a = cpu_ms();
     run_ours(p);
-    auto b = std::chrono::steady_clock::now();
-    ours.push_back(milliseconds(b - a));
-    auto c = std::chrono::steady_clock::now();
+    ours.push_back(cpu_ms() - a);
+    const double c = cpu_ms();
     run_solver(p);
-    auto d = std::chrono::steady_clock::now();
-    solver.push_back(milliseconds(d - c));
+    solver.push_back(cpu_ms() - c);
   }
-  report(what, ours, solver);
+  report(what, ours, solver, limit);
 }
 
 void BM_search_quick_tricks_1_to_4(benchmark::State& state) {
@@ -163,8 +171,10 @@ BENCHMARK(BM_solver_5_card_endings)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   collect(200);
-  decision_times(counting_positions, "counting, 5-card endings");
-  decision_times(quick_positions, "quick, tricks 1-4");
+  run_solver(counting_positions.front());  // the solver's first call sets it up
+  decision_times(counting_positions, "counting, 5-card endings", 0);
+  decision_times(quick_positions, "quick mode, every defender card of tricks 1-4", 20.0);
+  if (argc > 1 && std::string(argv[1]) == "--figures") return 0;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
