@@ -20,6 +20,7 @@
 #include "deals/play_messages.h"
 #include "deals/trick_search.h"
 #include "lessons/answer_entry.h"
+#include "lessons/card_entry.h"
 #include "platform/window.h"
 #include "script/later_tokens.h"
 #include "script/script_engine.h"
@@ -201,6 +202,12 @@ void commit_card() {
   if (user_call_pending == 1 && script_autoplay != 1) changes_saved = 0;
   bool opening_lead = t == 1 && p == 1;
   play_card();
+  // Entering cards, or a board rebuilt from memory: the position's annotation
+  // is kept and the next one's shown.
+  if ((entry_active || board_from_memory == 1) && program_mode != 4) {
+    store_card_annotation();
+    show_card_annotation();
+  }
   if (play_window_exists() && quick_play == 0 && step_list_mode == 0) repaint_table(0);
 
   user_call_pending = 0;
@@ -224,8 +231,11 @@ void commit_card() {
   }
   if (program_mode == 2 && match_header_seen && !pairs_event && current_trick == 14) {
     score_shown_board();
+  } else if (program_mode == 2 && entry_active && current_trick < 14 && step_list_mode == 0) {
+    open_card_entry_box();
   }
   after_card_hook();
+  entry_box_hook();
 }
 
 void program_plays() {

@@ -14,6 +14,7 @@
 #include "deals/declarer_play.h"
 #include "deals/opener.h"
 #include "lessons/answer_entry.h"
+#include "lessons/card_entry.h"
 #include "script/match_record.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
@@ -115,7 +116,10 @@ void undo_card() {
       int& owner = card_owner[record.suit][record.rank];
       if (owner < 0) {
         owner = -owner;
-        if (valid_seat(player)) suit_length[player][record.suit] += 1;
+        // A card entered as an answer loses its mark instead: its seat was
+        // given it, and its length stays.
+        bool entered = program_mode == 2 && entry_active && clear_entered_card_mark(record.suit, record.rank);
+        if (valid_seat(player) && !entered) suit_length[player][record.suit] += 1;
       }
       if (declarer_play && valid_seat(player) && seat_visibility[player] == 1)
         unmark_pitch_entries(card_code(record.suit, record.rank));
@@ -181,6 +185,8 @@ void undo_card() {
     if (dummy > 0 && seat_visibility[dummy] != 1 && shown == 2) seat_visibility[dummy] = 1;
     dummy = -1;
   }
+  if (program_mode == 2 && entry_active) open_card_entry_box();
+  entry_box_hook();
   if (play_window_exists()) repaint_table(0);
 }
 
@@ -254,5 +260,6 @@ void undo_call() {
     last_bidder = 0;
   }
   bidding_box_shown = 0;
+  if (program_mode == 2 && entry_active) open_call_entry_box();
   if (play_window_exists()) repaint_table(1);
 }
