@@ -7,7 +7,13 @@
 #include <cstdio>
 
 #include "deals/declarer_play.h"
+#include "lessons/book.h"
+#include "lessons/link_follower.h"
+#include "script/script_engine.h"
+#include "script/stepping.h"
+#include "shell/command_ids.h"
 #include "shell/languages.h"
+#include "table/toolbar.h"
 
 int open_command;
 
@@ -121,7 +127,23 @@ int describe_tree_node(const PlayNode* node, char* out, int size) {
 }
 
 int trick_end_proc(int, int, int) { return 0; }
-void return_to_lesson() {}
+void return_to_lesson() {
+  // The lesson's step was saved when its link opened the deal.
+  const int chapter = current_chapter;
+  const bool from_link = pending_link_text[0] != 0 && book_open == 1 && chapter >= 0 && chapter < chapter_count;
+  if (from_link) {
+    const int own_start = chapter_start_step[chapter];
+    const int step = chapter_step;
+    chapter_start_step[chapter] = step;
+    open_chapter(0);
+    replay_chapter_to(0, step, -1);
+    lesson_replay = 0;
+    quick_play = 0;
+    chapter_start_step[chapter] = own_start;
+    pending_link_text[0] = 0;
+  }
+  enable_toolbar_command(cmd_return_to_lesson, 0);
+}
 
 void after_card_hook() {}
 void after_result_hook() {}

@@ -182,3 +182,26 @@ void close_book(int write_resume) {
   book_closed_hook();
   disable_session_commands();
 }
+
+namespace {
+// A replay leaves its loop after this many steps whatever happens.
+constexpr int replay_step_limit = 26000;
+}  // namespace
+
+bool replay_chapter_to(int page, int step, int question) {
+  auto reached = [&] {
+    return target_segment >= page && step_count >= step && (question < 0 || current_question >= question);
+  };
+  for (int n = 0; program_mode == 2 && !reached(); ++n) {
+    if (n >= replay_step_limit) return false;
+    quick_play = 2;
+    lesson_replay = step_count + 1 < step ? 1 : 0;
+    int steps_before = step_count;
+    int offset_before = resume_offset;
+    int segment_before = target_segment;
+    step_forward();
+    if (step_count == steps_before && resume_offset == offset_before && target_segment == segment_before) return false;
+  }
+  return program_mode != 2 || reached();
+}
+

@@ -19,6 +19,10 @@ void show_contents();
 // Opens the current chapter's file; from_entry 1 takes the entry's start step
 // and start page.
 void open_chapter(int from_entry);
+// Replays the chapter just opened, when it is a script, in fast mode to the
+// page, step and question given (question -1: any). Stops when a step makes no
+// progress (the text has ended); true when the position was reached.
+bool replay_chapter_to(int page, int step, int question);
 
 // Opens the nearest earlier chapter that has a title (index 0 whatever its title).
 void previous_chapter();

@@ -65,9 +65,6 @@ namespace {
 int frame_width = 0;
 int frame_height = 0;
 
-// The resume replay leaves its loop after this many steps whatever happens.
-constexpr int replay_step_limit = 26000;
-
 // Classes whose windows nothing creates still get a class, so that the
 // registration order and its failure rule stay as they are.
 struct ClassRow {
@@ -109,26 +106,6 @@ void show_startup_contents() {
 void open_default_book() {
   std::snprintf(current_path, sizeof current_path, "BOOKS\\%s", default_book_name);
   open_file();
-}
-
-// Replays the reopened script chapter in fast mode to the saved page, step and
-// question. Stops when a step makes no progress (the text has ended). Returns
-// true when the saved position was reached.
-bool replay_to_saved_position(int page, int step, int question) {
-  auto reached = [&] {
-    return target_segment >= page && step_count >= step && (question < 0 || current_question >= question);
-  };
-  for (int n = 0; program_mode == 2 && !reached(); ++n) {
-    if (n >= replay_step_limit) return false;
-    quick_play = 2;
-    lesson_replay = step_count + 1 < step ? 1 : 0;
-    int steps_before = step_count;
-    int offset_before = resume_offset;
-    int segment_before = target_segment;
-    step_forward();
-    if (step_count == steps_before && resume_offset == offset_before && target_segment == segment_before) return false;
-  }
-  return program_mode != 2 || reached();
 }
 
 void load_named_bitmap(const char* name, platform::Bitmap& bitmap) {
@@ -313,7 +290,7 @@ void resume_last_file() {
   open_chapter(0);
   bool script = program_mode == 2;
   bool placed = true;
-  if (script) placed = replay_to_saved_position(record.page, record.step, record.question);
+  if (script) placed = replay_chapter_to(record.page, record.step, record.question);
   resuming = 0;
   lesson_replay = 0;
   quick_play = 0;

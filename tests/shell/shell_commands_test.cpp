@@ -3,10 +3,13 @@
 // and restore ids, and the font command's edit box.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "deals/deal_model.h"
 #include "lessons/book.h"
+#include "lessons/link_follower.h"
+#include "script/script_engine.h"
 #include "platform/files.h"
 #include "platform/test_mode.h"
 #include "script/stepping.h"
@@ -134,6 +137,33 @@ TEST_F(ShellCommands, FontCommandGivesTheUserIdBoxTheListFont) {
   EXPECT_EQ(user_id_box_font().spec().face, list_font.spec().face);
   close_user_id_box();
   dispatch_command(play_window, cmd_font_arial, nullptr, 0);
+}
+
+// 1108 goes back to the lesson step a link left for a deal; the chapter's own
+// start step stays.
+TEST_F(ShellCommands, ReturnToLessonReopensTheChapterAtTheLinksStep) {
+  current_chapter = 0;
+  open_chapter(1);
+  step_forward();
+  step_forward();
+  const int step = step_count;
+  ASSERT_GT(step, 0);
+  std::strcpy(pending_link_text, "deal");
+  chapter_step = step;
+  step_forward();
+  ASSERT_NE(step_count, step);
+  dispatch_command(play_window, cmd_return_to_lesson, nullptr, 0);
+  EXPECT_EQ(current_chapter, 0);
+  EXPECT_EQ(program_mode, 2);
+  EXPECT_EQ(step_count, step);
+  EXPECT_EQ(pending_link_text[0], 0);
+  EXPECT_EQ(chapter_start_step[0], 0);
+  EXPECT_EQ(quick_play, 0);
+  // Without a link nothing is reopened.
+  step_forward();
+  const int later = step_count;
+  dispatch_command(play_window, cmd_return_to_lesson, nullptr, 0);
+  EXPECT_EQ(step_count, later);
 }
 
 }  // namespace
