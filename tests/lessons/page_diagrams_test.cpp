@@ -217,6 +217,21 @@ TEST_F(PageDiagrams, HandDiagramsTakeTheirPlaces) {
   EXPECT_EQ(p2.bottom - 1 - (p2.hand_y[1] + 5), 2 * (p1.bottom - 1 - (p1.hand_y[1] + 5)));
 }
 
+TEST_F(PageDiagrams, RankLettersOfTheLanguageAndTheLargeLayout) {
+  // Swedish writes the jack "kn"; every language writes the ten "10".
+  language_id = language_swedish;
+  set_language_strings();
+  Canvas dc = Canvas::create(800, 525);
+  const std::string text = "SJT";
+  const DiagramExtent e = draw_hand_diagram(dc, text.data(), 3, place_at(1));
+  EXPECT_EQ(e.right, L + U + width_in(text_font, "kn") + 2 + width_in(text_font, "10") + 2 + width_in(text_font, " "));
+  // Auction rows are 1.28 times higher in the large layout.
+  large_layout = 1;
+  const DiagramExtent a = draw_auction_diagram(dc, "1SP", 3, place_at(1));
+  EXPECT_EQ(a.bottom, Y + static_cast<int>(2 * 1.1 * font_sizes[0] * 1.28));
+  large_layout = 0;
+}
+
 TEST_F(PageDiagrams, HighlightedRowsAndCardsGetBands) {
   highlighted_suits[1][2] = 1;  // hearts of the first hand
   highlighted_cards[1][13] = 1; // the spade king
