@@ -5,13 +5,19 @@
 // the room's. Stepping back in a 64-board movie is fast.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "deals/deal_model.h"
+#include "lessons/book.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "shell/pictures.h"
 #include "script/later_tokens.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
@@ -108,4 +114,29 @@ TEST(MatchMovie, StepBackInASixtyFourBoardMovieIsFast) {
   std::printf("[ figure ] step back at the end of a 64-board match movie: %.2f ms (%zu bytes of script)\n", elapsed,
               text.size());
   EXPECT_LT(elapsed, 50.0);
+}
+
+TEST(MatchMovie, TheHeaderClosesTheBookWithoutItsResumeRecord) {
+  new_book();
+  ASSERT_EQ(book_open, 1);
+  load_script_text("vg|E,S,I,1,2,Lions,0,Tigers,0|nt|x|pg||");
+  EXPECT_EQ(book_open, 0);
+  EXPECT_FALSE(platform::file_exists("lastfile")) << "no resume record is written";
+  EXPECT_EQ(current_board, 1);
+  EXPECT_EQ(call_count, 0);
+}
+
+TEST(MatchMovie, TeamFlagsByNameAndNoFlagForAStrangeName) {
+  const auto folder = test_support::make_temp_folder("match_flags");
+  const auto saved = platform::program_folder();
+  platform::set_program_folder(folder);
+  std::filesystem::create_directories(folder / "flags");
+  std::array<platform::Colour, 256> palette{};
+  auto flag = platform::Bitmap::create_indexed(8, 6, palette);
+  ASSERT_TRUE(platform::save_bitmap_bmp(flag, folder / "flags" / "Lions.bmp"));
+  ASSERT_TRUE(platform::save_bitmap_bmp(flag, folder / "flags" / "x.bmp"));
+  load_script_text("vg|E,S,I,1,2,Lions,0,../flags/x,0|nt|x|pg||");
+  EXPECT_EQ(slot_has_picture(2), 1);
+  EXPECT_EQ(slot_has_picture(3), 0) << "a name that is no plain name gives no flag";
+  platform::set_program_folder(saved);
 }
