@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int S = 1, H = 2, D = 3, C = 4;
+constexpr int S = 1, H = 2, D = 3;
 int card(int suit, int rank) { return suit * 20 + rank; }
 
 TEST(AnswerJudging, CardAlternatives) {
