@@ -105,7 +105,7 @@ void draw_picture(Canvas& c) {
   c.select_font(font("Arial", -20, 400));
   centred(c, "A first course in contract bridge", 162, 192);
   c.select_font(font("Arial", -16, 400));
-  centred(c, "Six lessons and three deals to play", 194, 220);
+  centred(c, "Thirteen lessons, six deals to play and a match to watch", 194, 220);
 }
 
 }  // namespace
