@@ -10,6 +10,8 @@
 #include "shell/languages.h"
 #include "table/play_window.h"
 
+platform::Rect message_box_rect;
+
 namespace {
 
 std::string text_of(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }

@@ -5,6 +5,11 @@
 
 #include <string>
 
+#include "platform/geometry.h"
+
+// The message box as last painted; empty when it was not drawn.
+extern platform::Rect message_box_rect;
+
 // The lines the box shows now (0 when it is not shown; the rating box always
 // has two: the verdict and the rating word).
 int message_box_lines(std::string lines[3]);

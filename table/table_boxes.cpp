@@ -220,6 +220,7 @@ void draw_message_box(Canvas& dc) {
   p = 2 * height + 2 * w;
   if ((p / 10) % 2 == 1) height += 5;
   const Rect box{left, bottom - height, left + w, bottom};
+  message_box_rect = box;
 
   dc.fill_rect(box, rgb(128, 128, 128));
   dc.fill_rect({box.left + 10, box.top + 10, box.right - 10, box.bottom - 10}, auction_brush.colour);
@@ -275,6 +276,7 @@ void clear_table_box_rects() {
   }
   trick_count_rect = {};
   trick_count_text.clear();
+  message_box_rect = {};
 }
 
 void draw_table_boxes(Canvas& dc) {

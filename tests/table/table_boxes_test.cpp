@@ -310,20 +310,24 @@ TEST_F(TableBoxes, TrickEndBoxWithOneOrTwoLinesAndItsRunningChain) {
   EXPECT_EQ(lines[0], "South wins trick 1.");
   paint();
   save("boxes-trick-end-one-line.png");
+  const Rect box = message_box_rect;
   const int w = (800 - 20) / 3;
-  const int left = (hand_position(1, 3) - w) / 2;
-  const int bottom = bottom_strip_y + 1;
+  EXPECT_EQ(box.width(), w);
+  EXPECT_EQ(box.left, (hand_position(1, 3) - w) / 2);
+  EXPECT_EQ(box.bottom, bottom_strip_y + 1);
+  EXPECT_EQ((2 * box.width() + 2 * box.height()) % 20, 0) << "the chain closes round the box";
+  EXPECT_GE(box.height(), 2 * 22);
   // The chain: a white square in the top-left corner in one phase, the grey
-  // border there in the other.
-  int top = bottom - 1;
-  while (top > 0 && at(left + 15, top - 1) != auction_brush.colour && at(left + 5, top - 1) != deal_brush.colour) --top;
-  Rect probe{left, 0, left + w, bottom};
-  int white_phase_0 = count_colour(probe, white);
-  EXPECT_GT(white_phase_0, 100);
+  // border there in the other, and the other way round 10 pixels along.
+  const Colour grey = rgb(128, 128, 128);
+  EXPECT_EQ(at(box.left + 5, box.top + 5), white);
+  EXPECT_EQ(at(box.left + 15, box.top + 5), grey);
+  EXPECT_EQ(at(box.left + 15, box.top + 15), auction_brush.colour) << "inside the border";
   blink_phase = 1;
   paint();
   save("boxes-trick-end-other-phase.png");
-  EXPECT_NE(count_colour(probe, white), 0);
+  EXPECT_EQ(at(box.left + 5, box.top + 5), grey);
+  EXPECT_EQ(at(box.left + 15, box.top + 5), white);
   // A movie board's end: the trick-winner text and the play result.
   rating_state = -1;
   std::snprintf(play_result_text, sizeof play_result_text, "4S made");
@@ -350,6 +354,7 @@ TEST_F(TableBoxes, RatingBoxInEnglishAndDutch) {
   EXPECT_EQ(lines[1], "Correct");
   paint();
   save("boxes-rating-correct.png");
+  EXPECT_GE(message_box_rect.height(), 3 * 22) << "room for both lines inside the border";
   contract_made = 0;
   contract_defeated = 1;
   std::snprintf(result_word, sizeof result_word, "Incorrect");
