@@ -259,9 +259,3 @@ int quick_tricks_in_suit(int seat, int suit) {
 }
 int search_stub() { return 0; }
 void search_test_harness() {}
-
-// ---- text parser ----------------------------------------------------------------------
-
-// The parser belongs to an editor that nothing opens; dealtool reads its own
-// plain description instead.
-int parse_play_line(const char*) { return 0; }

@@ -82,7 +82,4 @@ int quick_tricks_in_suit(int seat, int suit);
 int search_stub();
 void search_test_harness();
 
-// ---- text parser of play lines and rules ------------------------------------------
-// "L..." builds a play tree; any other text appends a defender rule. Returns 1
-// when the text was understood.
-int parse_play_line(const char* text);
+// The text parser of play lines and rules: deals/play_line_text.h.

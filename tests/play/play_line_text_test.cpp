@@ -1,0 +1,75 @@
+// The text form of play lines and rules: a line with an alternative, script
+// ends, West's hand and pitch lists builds the tree the deal file would; a
+// rule's conditions, action and West hand fill one rule; texts that are not
+// understood leave nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "deals/play_line_text.h"
+#include "play_fixture.h"
+#include "shell/languages.h"
+
+namespace {
+
+class PlayLineText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    language_id = 3;
+    clear_fixture();
+    set_hands("A32.AK2.AK32.432", "KQJT9.QJT.QJ.T95", "654.543.654.AKQJ", "87.9876.T987.876");
+    trump = 5;
+  }
+  void TearDown() override { clear_fixture(); }
+};
+
+}  // namespace
+
+TEST_F(PlayLineText, ALineBuildsTheTreeWithItsAlternativesAndEnds) {
+  ASSERT_EQ(parse_play_line("L SK S4 S8 SA* (S2 SQ* [HT HJ, H6 !C8])"), 1);
+  // The same tree as the play fixture's deal A, seats from the play: South's
+  // ace wins the first trick; after the two West's king has won and leads.
+  EXPECT_EQ(tree_text(play_tree_root), "SK/2/0/1(S4/3/0/2(S8/4/0/3(SA/1/1/4()S2/1/0/4(SQ/2/2/5()))))");
+  const PlayNode* free_node = play_tree_root->children[0]->children[0]->children[1]->children[0];
+  EXPECT_EQ(free_node->pitch_west[1], card("HT"));
+  EXPECT_EQ(free_node->pitch_west[2], card("HJ"));
+  EXPECT_EQ(free_node->pitch_east[2], 100 + card("C8"));
+  EXPECT_EQ(free_node->pitch_east[3], 0);
+  // West's hand given on a node.
+  ASSERT_EQ(parse_play_line("L SK {SK SQ SJ ST S9 HQ HJ HT DQ DJ CT C9 C5} S4"), 1);
+  EXPECT_EQ(play_tree_root->west_hand[12], card("C5"));
+  EXPECT_EQ(play_tree_root->children[0]->seat, 3);
+}
+
+TEST_F(PlayLineText, ARuleTakesItsConditionsActionAndWestHand) {
+  defender_rules_last = -1;
+  ASSERT_EQ(parse_play_line("(W P)(NS #H<2) AD!"), 1);
+  ASSERT_EQ(defender_rules_last, 0);
+  const int expected[] = {1, 202, 4, 206, 3, 2, 1, 2};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(defender_rules[0][i], expected[i]) << i;
+  EXPECT_EQ(defender_rules[0][36], 3 * 20 + 15);
+  EXPECT_EQ(defender_rules[0][37], 200);
+
+  ASSERT_EQ(parse_play_line("(E HN SK)(EW W)(S R7) AEP {DQ DJ}"), 1);
+  const int second[] = {2, 204, 5, 1, 13, 205, 10, 201, 9, 7};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(defender_rules[1][i], second[i]) << i;
+  EXPECT_EQ(defender_rules[1][36], 101);
+  EXPECT_EQ(defender_rules[1][37], card("DQ"));
+  EXPECT_EQ(defender_rules[1][39], 200);
+  // A lone seat that is winning.
+  ASSERT_EQ(parse_play_line("(SW) ACX"), 1);
+  EXPECT_EQ(defender_rules[2][1], 201);
+  EXPECT_EQ(defender_rules[2][2], 10);
+  EXPECT_EQ(defender_rules[2][36], 4 * 20);
+}
+
+TEST_F(PlayLineText, TextsNotUnderstoodLeaveNothing) {
+  defender_rules_last = -1;
+  for (const char* text : {"L", "L SK (S4", "L SK S4 (", "L (SK)", "L SK SZ", "L SK* [S9", "L SK {SK}",
+                           "(W Q) AP", "AP", "(W #H?2)", "(W P) A"}) {
+    EXPECT_EQ(parse_play_line(text), 0) << text;
+    EXPECT_EQ(play_tree_root, nullptr) << text;
+  }
+  EXPECT_EQ(defender_rules_last, -1);
+}
