@@ -258,4 +258,3 @@ int quick_tricks_in_suit(int seat, int suit) {
   return 0;
 }
 int search_stub() { return 0; }
-void search_test_harness() {}

@@ -80,6 +80,6 @@ void infer_count_ranges_stub();
 // ---- search stubs ------------------------------------------------------------------
 int quick_tricks_in_suit(int seat, int suit);
 int search_stub();
-void search_test_harness();
+// search_test_harness: deals/search_harness.h.
 
 // The text parser of play lines and rules: deals/play_line_text.h.

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "deals/play_line_text.h"
+#include "deals/search_harness.h"
+#include "platform/test_mode.h"
 #include "play_fixture.h"
 #include "shell/languages.h"
 
@@ -72,4 +74,16 @@ TEST_F(PlayLineText, TextsNotUnderstoodLeaveNothing) {
     EXPECT_EQ(play_tree_root, nullptr) << text;
   }
   EXPECT_EQ(defender_rules_last, -1);
+}
+
+// The search's harness reports the stub's result, its positions and its time.
+TEST(SearchHarness, ShowsTheResultNodesAndTimeInAMessage) {
+  platform::test::reset();
+  search_test_harness();
+  ASSERT_FALSE(platform::test::shown_message_boxes().empty());
+  const auto& box = platform::test::shown_message_boxes().back();
+  EXPECT_EQ(box.caption, "Message");
+  EXPECT_EQ(box.text.rfind("Result: 0  Nodes: 0  Time: ", 0), 0u) << box.text;
+  EXPECT_EQ(box.text, search_harness_text());
+  platform::test::reset();
 }
