@@ -202,38 +202,32 @@ bool parse_condition(Text& text, int* rule, int& at) {
     text.p += n;
     return true;
   };
+  // Two-letter kinds before the one-letter kinds they begin with.
+  static const struct {
+    const char* word;
+    int kind;
+  } kinds[] = {{"HN", 5}, {"H", 2}, {"PD", 8}, {"LD", 6}, {"L", 1}, {"P", 4}, {"D", 7}, {"W", 10}, {"R", 9}, {"#", 3}};
   int kind = 0, args[3] = {};
-  if (starts("HN")) {
-    kind = 5;
-  } else if (starts("H")) {
-    kind = 2;
-  } else if (starts("PD")) {
-    kind = 8;
-  } else if (starts("LD")) {
-    kind = 6;
-  } else if (starts("L")) {
-    kind = 1;
-  } else if (starts("P")) {
-    kind = 4;
-  } else if (starts("D")) {
-    kind = 7;
-  } else if (starts("W")) {
-    kind = 10;
-  } else if (starts("R")) {
-    kind = 9;
+  for (const auto& k : kinds) {
+    if (starts(k.word)) {
+      kind = k.kind;
+      break;
+    }
+  }
+  if (kind == 9) {
     text.blanks();
     if (!std::isdigit(static_cast<unsigned char>(*text.p))) return false;
     args[0] = *text.p++ - '0';
-  } else if (starts("#")) {
-    kind = 3;
+  } else if (kind == 3) {
     text.blanks();
+    if (!text.p[0] || !text.p[1] || !text.p[2]) return false;
     args[0] = suit_of(*text.p++);
     args[1] = *text.p == '<' ? 1 : *text.p == '=' ? 2 : *text.p == '>' ? 3 : 0;
     ++text.p;
     const char v = *text.p++;
     args[2] = std::isdigit(static_cast<unsigned char>(v)) ? v - '0' : seat_of(v) ? 10 + seat_of(v) : -1;
     if (!args[0] || !args[1] || args[2] < 0) return false;
-  } else {
+  } else if (kind == 0) {
     return false;
   }
   if (kind == 2 || kind == 5 || kind == 8) {
@@ -244,8 +238,9 @@ bool parse_condition(Text& text, int* rule, int& at) {
   }
   if (kind == 6) {
     text.blanks();
-    args[0] = suit_of(*text.p++);
+    args[0] = suit_of(*text.p);
     if (!args[0]) return false;
+    ++text.p;
   }
   const int n = rule_condition_argument_count(kind);
   if (at + 2 + n > 36 || !text.take(')')) return false;

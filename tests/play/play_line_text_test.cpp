@@ -69,7 +69,7 @@ TEST_F(PlayLineText, ARuleTakesItsConditionsActionAndWestHand) {
 TEST_F(PlayLineText, TextsNotUnderstoodLeaveNothing) {
   defender_rules_last = -1;
   for (const char* text : {"L", "L SK (S4", "L SK S4 (", "L (SK)", "L SK SZ", "L SK* [S9", "L SK {SK}",
-                           "(W Q) AP", "AP", "(W #H?2)", "(W P) A"}) {
+                           "(W Q) AP", "AP", "(W #H?2)", "(W P) A", "(W #", "(W #H", "(W LD", "(W R"}) {
     EXPECT_EQ(parse_play_line(text), 0) << text;
     EXPECT_EQ(play_tree_root, nullptr) << text;
   }
