@@ -12,6 +12,7 @@
 #include "lessons/book.h"
 #include "lessons/hotspots.h"
 #include "platform/controls.h"
+#include "script/replay_state.h"
 #include "script/script_engine.h"
 #include "script/text_copy.h"
 #include "script/token_state.h"
@@ -21,6 +22,7 @@
 
 int chosen_room = -1;
 int intro_seen = 0;
+REPLAY_STATE(intro_seen);
 char player_flag_names[player_flag_limit][20];
 int player_flag_count = 0;
 char board_player_countries[2][match_board_limit][5][20];

@@ -115,6 +115,8 @@ EngineSnapshot take_snapshot() {
                             danger_seat,       colour_index,    static_cast<int>(background_brush),
                             card_digits[3][1], card_digits[3][2], hb_index, title_banner_flag, no_vulnerability};
   std::memcpy(s.switches, switches, sizeof switches);
+  s.match = std::to_string(current_room) + "/" + std::to_string(current_board) + "/" + std::to_string(team_totals[0]) +
+            "-" + std::to_string(team_totals[1]) + "/" + std::to_string(claimed_tricks) + "/" + board_result_line;
   return s;
 }
 
@@ -129,7 +131,7 @@ bool EngineSnapshot::operator==(const EngineSnapshot& o) const {
          trick_position == o.trick_position && tricks_needed == o.tricks_needed && trump == o.trump &&
          declarer == o.declarer && ns_tricks == o.ns_tricks && ew_tricks == o.ew_tricks &&
          ns_vulnerable == o.ns_vulnerable && ew_vulnerable == o.ew_vulnerable && seat_to_act == o.seat_to_act &&
-         balloons == o.balloons && std::memcmp(switches, o.switches, sizeof switches) == 0;
+         balloons == o.balloons && std::memcmp(switches, o.switches, sizeof switches) == 0 && match == o.match;
 }
 
 std::string describe(const EngineSnapshot& s) {
@@ -138,5 +140,6 @@ std::string describe(const EngineSnapshot& s) {
       << s.current_trick << "." << s.trick_position << " needed " << s.tricks_needed << " declarer " << s.declarer
       << " ns " << s.ns_tricks << " ew " << s.ew_tricks << " act " << s.seat_to_act << " headings " << s.headings << " balloons " << s.balloons << " switches";
   for (int v : s.switches) out << " " << v;
+  out << " match " << s.match;
   return out.str();
 }

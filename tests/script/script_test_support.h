@@ -29,6 +29,7 @@ struct EngineSnapshot {
   int ns_vulnerable, ew_vulnerable, seat_to_act;
   std::string balloons;
   int switches[12];
+  std::string match;  // room, board, totals, claim and result line of a match movie
   bool operator==(const EngineSnapshot& other) const;
 };
 EngineSnapshot take_snapshot();

@@ -68,7 +68,8 @@ TEST_P(ForwardAndReplay, AgreeAtEveryStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ForwardAndReplay,
-                         ::testing::Values("script/lesson_pages.lin", "script/single_deal.lin", "script/match.lin"));
+                         ::testing::Values("script/lesson_pages.lin", "script/single_deal.lin", "script/match.lin",
+                                           "script/team_match.lin"));
 
 TEST(Stepping, BackFromEveryStopShowsThePreviousOne) {
   const std::string text = read_fixture("script/lesson_pages.lin");
