@@ -21,6 +21,7 @@
 #include "lessons/question_panel.h"
 #include "lessons/questions.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
 #include "script/script_engine.h"
@@ -470,6 +471,29 @@ TEST_F(Questions, AQuestionNotToBeAskedShowsNoButtonsAndAPointQuestionItsCounts)
   platform::test::click(play_window, 400, 500);
   type('t');
   EXPECT_EQ(answer_state, 0);
+}
+
+TEST_F(Questions, TheLargeLayoutPutsThePanelUnderItsLargerTable) {
+  open_lesson({deal_line, "NT|Page|", "LB|*PHow many points?|", "PG||"});
+  platform::set_screen_size_for_tests(1280, 1024);
+  play_window_shown = 1;
+  platform::show_window(play_window, platform::Show::maximized);
+  platform::deliver_pending_messages();
+  ASSERT_EQ(large_layout, 1);
+  save("points_large");
+  const PanelBand band = question_panel_band(client_height() - toolbar_height);
+  EXPECT_EQ(band.top, bottom_strip_y);
+  for (int i = 0; i <= answer_choice_last; ++i) {
+    EXPECT_GE(choice_rects[i].top, band.top);
+    EXPECT_LE(choice_rects[i].bottom, band.bottom);
+    EXPECT_LE(choice_rects[i].right, 1024);
+  }
+  click(choice_rects[point_offset]);
+  EXPECT_EQ(answer_state, 1);
+  platform::show_window(play_window, platform::Show::normal);
+  platform::deliver_pending_messages();
+  play_window_shown = 0;
+  platform::set_screen_size_for_tests(0, 0);
 }
 
 }  // namespace
