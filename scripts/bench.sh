@@ -11,7 +11,11 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${SELVARIN_BUILD_DIR:-$top/build-bench}
 "$top/scripts/install-deps.sh"
-SELVARIN_BUILD_DIR=$build "$top/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# GCC 12 at -O3 warns falsely inside the standard library's headers; the
+# checked builds (tests, CI) keep warnings as errors.
+mkdir -p "$build"
+SELVARIN_BUILD_DIR=$build "$top/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DSELVARIN_WERROR=OFF >"$build/bench-build.log" ||
+  { tail -30 "$build/bench-build.log"; exit 1; }
 export QT_QPA_PLATFORM=offscreen
 echo "== trick search (200 seeded random deals)"
 "$build/tests/play/bench_play" --figures
