@@ -139,8 +139,9 @@ void read_room_result(const char*& p, int room, int b) {
 }  // namespace
 
 int match_board_index(int board) {
-  const int b = board - first_board;
-  return (b >= 0 && b < match_board_limit && b < stored_boards()) ? b : -1;
+  // Wide arithmetic: a board number from a script may be any int.
+  const long long b = static_cast<long long>(board) - first_board;
+  return (b >= 0 && b < match_board_limit && b < stored_boards()) ? static_cast<int>(b) : -1;
 }
 
 int match_number(const char* text, int low, int high) {
