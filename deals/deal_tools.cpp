@@ -231,11 +231,6 @@ void set_skill_level(int level) { skill_level = level; }
 
 // ---- dialogs with no trigger ---------------------------------------------------------
 
-void open_install_dialog() {}
-void install_deals_command(int) {}
-void paint_install_status() {}
-void open_hand_generator() {}
-void hand_generator_command(int) {}
 void reset_count_ranges(int seat, int set) {
   if (!valid_seat(seat) || set < 0 || set > 5) return;
   CountRanges& r = count_ranges[seat][set];

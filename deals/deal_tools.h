@@ -69,11 +69,7 @@ std::string deal_name_from_title(const std::string& title);
 void set_skill_level(int level);
 
 // ---- dialogs with no trigger -----------------------------------------------------
-void open_install_dialog();
-void install_deals_command(int id);
-void paint_install_status();
-void open_hand_generator();
-void hand_generator_command(int id);
+// The install and constraint dialogs: deals/install_dialog.h, deals/hand_generator.h.
 void reset_count_ranges(int seat, int set);
 void infer_count_ranges_stub();
 

@@ -5,8 +5,10 @@
 #include "deals/play_editors.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "deals/declarer_play.h"
+#include "deals/defender_choice.h"
 #include "lessons/book.h"
 #include "lessons/link_follower.h"
 #include "script/script_engine.h"
@@ -49,7 +51,6 @@ void open_rules_editor() {
   if (open_command != 1086) return;
 }
 int rules_editor_proc(int, int, int) { return 0; }
-void rules_editor_command(int) {}
 
 int show_rule_text(int rule, char* out, int size) {
   Text text{out, size, 0};
@@ -154,3 +155,90 @@ void startup_deal_hook() {}
 void play_sound_hook() {}
 void name_file_stub() {}
 int open_kind_stub() { return 0; }
+
+// ---- the rules editor's commands (its dialog "Rules" is never opened)
+
+int rules_editor_rule = 0;
+int rules_editor_actor = 2;
+int rules_editor_picking_west_hand = 0;
+
+namespace {
+
+int* selected_rule() {
+  return rules_editor_rule >= 0 && rules_editor_rule <= defender_rules_last ? defender_rules[rules_editor_rule]
+                                                                              : nullptr;
+}
+
+// Where the conditions of a rule end (the index after the last one).
+int conditions_end(const int* rule) {
+  int at = 1;
+  for (int c = 0; c <= rule[0] && at + 1 < 36; ++c) at += 2 + rule_condition_argument_count(rule[at + 1]);
+  return at;
+}
+
+// The action's seat offset (East + 100) kept when the card changes.
+void set_action(int* rule, int code) { rule[36] = (rules_editor_actor == 4 ? 100 : 0) + code; }
+
+int action_code(const int* rule) { return rule[36] > 100 ? rule[36] - 100 : rule[36]; }
+
+}  // namespace
+
+void rules_editor_list_text(int rule, char* out, int size) { std::snprintf(out, static_cast<std::size_t>(size), "Rule %i", rule + 1); }
+
+void rules_editor_command(int item) {
+  int* rule = selected_rule();
+  if (item == rules_add_rule) {
+    if (defender_rules_last >= 29) return;
+    ++defender_rules_last;
+    int* added = defender_rules[defender_rules_last];
+    std::memset(added, 0, sizeof defender_rules[0]);
+    // One condition to start with: West is to play; the action a pitch.
+    added[1] = 202;
+    added[2] = 4;
+    added[36] = 1;
+    added[37] = 200;
+    rules_editor_rule = defender_rules_last;
+  } else if (item == rules_delete_rule && rule) {
+    for (int r = rules_editor_rule; r < defender_rules_last; ++r)
+      std::memcpy(defender_rules[r], defender_rules[r + 1], sizeof defender_rules[0]);
+    --defender_rules_last;
+    if (rules_editor_rule > defender_rules_last) rules_editor_rule = defender_rules_last;
+  } else if (item == rules_add_condition && rule) {
+    const int at = conditions_end(rule);
+    if (at + 2 > 36) return;
+    rule[at] = 202;
+    rule[at + 1] = 4;
+    rule[0] += 1;
+  } else if (item == rules_remove_condition && rule && rule[0] > 0) {
+    int at = 1;
+    for (int c = 0; c < rule[0]; ++c) at += 2 + rule_condition_argument_count(rule[at + 1]);
+    for (int i = at; i < 36; ++i) rule[i] = 0;
+    rule[0] -= 1;
+  } else if ((item == rules_actor_west || item == rules_actor_east) && rule) {
+    rules_editor_actor = item == rules_actor_east ? 4 : 2;
+    set_action(rule, action_code(rule));
+  } else if (item == rules_action_pitch && rule) {
+    set_action(rule, 1);
+  } else if (item >= rules_action_spade && item <= rules_action_club && rule) {
+    const int rank = action_code(rule) % 20;
+    set_action(rule, (item - rules_action_spade + 1) * 20 + rank);
+  } else if (item >= rules_rank_low && item <= rules_rank_high && rule) {
+    const int suit = action_code(rule) / 20;
+    if (suit < 1 || suit > 4) return;
+    // Low is 0, the ranks 2 to A, High 15.
+    const int rank = item == rules_rank_low ? 0 : item == rules_rank_high ? 15 : item - rules_rank_low + 1;
+    set_action(rule, suit * 20 + rank);
+  } else if (item == rules_west_hand && rule) {
+    rules_editor_picking_west_hand = 1;
+  } else if (item == rules_done && rule && rules_editor_picking_west_hand) {
+    // The rule's West hand is West's cards as they now lie on the table.
+    rules_editor_picking_west_hand = 0;
+    int n = 0;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int r = 2; r <= 14; ++r)
+        if ((card_owner[suit][r] == 2 || card_owner[suit][r] == -2) && n < 13) rule[37 + n++] = card_code(suit, r);
+    if (n < 13) rule[37 + n] = 200;
+  } else if (item >= rules_select_first && item <= rules_select_first + 29) {
+    if (item - rules_select_first <= defender_rules_last) rules_editor_rule = item - rules_select_first;
+  }
+}

@@ -14,6 +14,24 @@ extern int open_command;
 void open_rules_editor();
 int rules_editor_proc(int message, int item, int code);
 void rules_editor_command(int item);
+// The rules editor's controls: the acting seat, the action and its rank, and
+// the buttons; each id is a command of rules_editor_command.
+inline constexpr int rules_add_rule = 101, rules_delete_rule = 102, rules_add_condition = 103,
+                     rules_remove_condition = 104, rules_west_hand = 105, rules_done = 106,
+                     rules_actor_west = 110, rules_actor_east = 111, rules_action_pitch = 120,
+                     rules_action_spade = 121, rules_action_club = 124, rules_rank_low = 130,
+                     rules_rank_high = 144, rules_select_first = 150;
+// The captions of the action and rank controls, in their order.
+inline constexpr const char* rules_action_texts[] = {"Pitch", "Spade", "Heart", "Diamond", "Club"};
+inline constexpr const char* rules_rank_texts[] = {"Low", "2", "3", "4", "5", "6", "7", "8",
+                                                   "9", "T", "J", "Q", "K", "A", "High"};
+// The rule shown (0-based), the acting defender (2 West, 4 East), and 1 while
+// the rule's West hand is being picked from the table (ended by Done).
+extern int rules_editor_rule;
+extern int rules_editor_actor;
+extern int rules_editor_picking_west_hand;
+// "Rule %i" of the rule list (1-based).
+void rules_editor_list_text(int rule, char* out, int size);
 // The text of rule r ("If ..." / "AND ..." lines, one per condition, each
 // ended by '\n') into out (size bytes); returns the text's length.
 int show_rule_text(int rule, char* out, int size);
