@@ -107,10 +107,11 @@ int show_rule_text(int rule, char* out, int size) {
 void open_tree_editor() {
   // The "LRT" dialog is opened only for open_command 1086, never set.
   if (open_command != 1086) return;
+  tree_editor_node = play_tree_root;
+  tree_editor_picking = 0;
 }
 void refresh_tree_editor() {}
 int tree_editor_proc(int, int, int) { return 0; }
-void tree_editor_command(int) {}
 
 int describe_tree_node(const PlayNode* node, char* out, int size) {
   if (size > 0) out[0] = 0;
@@ -240,5 +241,89 @@ void rules_editor_command(int item) {
     if (n < 13) rule[37 + n] = 200;
   } else if (item >= rules_select_first && item <= rules_select_first + 29) {
     if (item - rules_select_first <= defender_rules_last) rules_editor_rule = item - rules_select_first;
+  }
+}
+
+// ---- the play-tree editor's commands (its dialog "LRT" is never opened)
+
+PlayNode* tree_editor_node = nullptr;
+int tree_editor_picking = 0;
+
+namespace {
+
+void start_line() {
+  // A tree without a card starts with West's lead; without an auction the
+  // contract is all thirteen tricks at notrump.
+  if (!play_tree_root) play_tree_root = new_play_node();
+  if (!play_tree_root) return;
+  play_tree_root->seat = 2;
+  play_tree_root->depth = 1;
+  node_west_hand_from_table(play_tree_root);
+  if (pass_count != 3) {
+    tricks_needed = 13;
+    trump = 0;
+  }
+  tree_editor_node = play_tree_root;
+}
+
+}  // namespace
+
+void tree_editor_command(int item) {
+  if (!play_tree_root || (play_tree_root->rank == 0 && item == tree_start_line)) {
+    if (item == tree_start_line) start_line();
+    return;
+  }
+  PlayNode* node = tree_editor_node ? tree_editor_node : play_tree_root;
+  if (item == tree_add_child) {
+    if (node->last_child >= 5 || node->depth >= 52) return;
+    PlayNode* child = new_play_node();
+    if (!child) return;
+    child->seat = next_card_seat(node);
+    child->depth = node->depth + 1;
+    child->parent = node;
+    child->child_index = node->last_child + 1;
+    node_west_hand_from_table(child);
+    node->children[child->child_index] = child;
+    node->last_child = child->child_index;
+    tree_editor_node = child;
+  } else if (item == tree_delete_branch && node != play_tree_root) {
+    PlayNode* parent = node->parent;
+    int kept = 0;
+    for (int i = 0; i <= parent->last_child && i < 6; ++i) {
+      PlayNode* child = parent->children[i];
+      parent->children[i] = nullptr;
+      if (child && child != node) {
+        child->child_index = kept;
+        parent->children[kept++] = child;
+      }
+    }
+    parent->last_child = kept - 1;
+    node->parent = nullptr;
+    const int saved = keep_script_nodes;
+    keep_script_nodes = 0;
+    free_play_tree(node);
+    keep_script_nodes = saved;
+    tree_editor_node = parent;
+  } else if (item >= tree_type_bound && item <= tree_type_free) {
+    node->node_type = item - tree_type_bound;
+  } else if (item == tree_west_hand || item == tree_pitch_lists) {
+    tree_editor_picking = item;
+  } else if (item == tree_done && tree_editor_picking) {
+    if (tree_editor_picking == tree_west_hand) {
+      node_west_hand_from_table(node);
+    } else {
+      // The pitch lists: West's and East's cards still in their hands.
+      int w = 1, e = 1;
+      for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 2; rank <= 14; ++rank) {
+          if (card_owner[suit][rank] == 2 && w <= 13) node->pitch_west[w++] = card_code(suit, rank);
+          if (card_owner[suit][rank] == 4 && e <= 13) node->pitch_east[e++] = card_code(suit, rank);
+        }
+    }
+    tree_editor_picking = 0;
+  } else if (item == tree_to_parent && node->parent) {
+    tree_editor_node = node->parent;
+  } else if (item == tree_to_child && node->last_child >= 0) {
+    tree_editor_node = node->children[0];
   }
 }

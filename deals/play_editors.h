@@ -40,6 +40,15 @@ void open_tree_editor();
 void refresh_tree_editor();
 int tree_editor_proc(int message, int item, int code);
 void tree_editor_command(int item);
+// The play-tree editor's buttons and lists; each id is a command of
+// tree_editor_command. Stepping moves the editor's node along the tree.
+inline constexpr int tree_start_line = 201, tree_add_child = 202, tree_delete_branch = 203, tree_to_child = 204,
+                     tree_to_parent = 205, tree_west_hand = 206, tree_pitch_lists = 207, tree_done = 208,
+                     tree_type_bound = 210, tree_type_dead = 211, tree_type_free = 212;
+// The node the editor shows (the root when none), and the table pick under
+// way (tree_west_hand or tree_pitch_lists, ended by Done; 0 none).
+extern PlayNode* tree_editor_node;
+extern int tree_editor_picking;
 // The tree editor's view of a node: card, who, level, trick, position, type.
 int describe_tree_node(const PlayNode* node, char* out, int size);
 // "TrickEnd" dialog: handles no message.

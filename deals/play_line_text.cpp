@@ -97,21 +97,6 @@ struct Text {
   }
 };
 
-// The seat of the card below `parent`: West leads; after a trick's fourth
-// card its winner; otherwise the next seat.
-int coming_seat(const PlayNode* parent) {
-  if (!parent) return 2;
-  if (parent->depth % 4 != 0) return parent->seat % 4 + 1;
-  const PlayNode* trick[4];
-  const PlayNode* node = parent;
-  for (int i = 3; i >= 0; --i, node = node->parent) trick[i] = node;
-  int winner = 0, winner_suit = 0, winner_rank = 0;
-  for (int i = 0; i < 4; ++i)
-    if (i == 0 || card_takes_trick(trick[i]->suit, trick[i]->rank, winner_suit, winner_rank, contract_trump_suit()))
-      winner = trick[i]->seat, winner_suit = trick[i]->suit, winner_rank = trick[i]->rank;
-  return winner;
-}
-
 PlayNode* add_card(PlayNode* parent, int code, Text& text) {
   if ((parent && (parent->last_child >= 5 || parent->depth >= 52)) || (!parent && play_tree_root)) {
     text.failed = true;
@@ -124,7 +109,7 @@ PlayNode* add_card(PlayNode* parent, int code, Text& text) {
   }
   node->suit = code_suit(code);
   node->rank = code_rank(code);
-  node->seat = coming_seat(parent);
+  node->seat = next_card_seat(parent);
   node->depth = parent ? parent->depth + 1 : 1;
   node_west_hand_from_table(node);
   if (parent) {

@@ -189,3 +189,20 @@ int play_tree_node_count(const PlayNode* node) {
   for (const PlayNode* child : node->children) n += play_tree_node_count(child);
   return n;
 }
+
+int next_card_seat(const PlayNode* parent) {
+  if (!parent) return 2;
+  if (parent->depth % 4 != 0) return parent->seat % 4 + 1;
+  const PlayNode* trick[4];
+  const PlayNode* node = parent;
+  for (int i = 3; i >= 0; --i) {
+    if (!node) return parent->seat % 4 + 1;  // a tree cut above its first trick
+    trick[i] = node;
+    node = node->parent;
+  }
+  int winner = trick[0]->seat, suit = trick[0]->suit, rank = trick[0]->rank;
+  for (int i = 1; i < 4; ++i)
+    if (card_takes_trick(trick[i]->suit, trick[i]->rank, suit, rank, contract_trump_suit()))
+      winner = trick[i]->seat, suit = trick[i]->suit, rank = trick[i]->rank;
+  return winner;
+}

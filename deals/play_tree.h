@@ -41,5 +41,8 @@ inline constexpr int position_of_play(int index) { return index % 4 == 0 ? 4 : i
 void set_current_depth(PlayNode* node);
 // Writes West's cards (held or played) into node's west_hand, suit by suit.
 void node_west_hand_from_table(PlayNode* node);
+// The seat of a card below `parent` by the cards of the tree: West leads (no
+// parent); after a trick's fourth card the trick's winner; else the next seat.
+int next_card_seat(const PlayNode* parent);
 // Number of nodes below and including node (0 for null).
 int play_tree_node_count(const PlayNode* node);
