@@ -287,23 +287,8 @@ void tree_editor_command(int item) {
     node->last_child = child->child_index;
     tree_editor_node = child;
   } else if (item == tree_delete_branch && node != play_tree_root) {
-    PlayNode* parent = node->parent;
-    int kept = 0;
-    for (int i = 0; i <= parent->last_child && i < 6; ++i) {
-      PlayNode* child = parent->children[i];
-      parent->children[i] = nullptr;
-      if (child && child != node) {
-        child->child_index = kept;
-        parent->children[kept++] = child;
-      }
-    }
-    parent->last_child = kept - 1;
-    node->parent = nullptr;
-    const int saved = keep_script_nodes;
-    keep_script_nodes = 0;
-    free_play_tree(node);
-    keep_script_nodes = saved;
-    tree_editor_node = parent;
+    tree_editor_node = node->parent;
+    cut_play_node(node);
   } else if (item >= tree_type_bound && item <= tree_type_free) {
     node->node_type = item - tree_type_bound;
   } else if (item == tree_west_hand || item == tree_pitch_lists) {

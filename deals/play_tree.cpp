@@ -206,3 +206,22 @@ int next_card_seat(const PlayNode* parent) {
       winner = trick[i]->seat, suit = trick[i]->suit, rank = trick[i]->rank;
   return winner;
 }
+
+void cut_play_node(PlayNode* node) {
+  if (!node) return;
+  if (PlayNode* parent = node->parent) {
+    int kept = 0;
+    for (int i = 0; i < 6; ++i) {
+      PlayNode* child = parent->children[i];
+      parent->children[i] = nullptr;
+      if (child && child != node) {
+        child->child_index = kept;
+        parent->children[kept++] = child;
+      }
+    }
+    parent->last_child = kept - 1;
+    node->parent = nullptr;
+  }
+  if (node == play_tree_root) play_tree_root = nullptr;
+  free_whole(node);
+}

@@ -44,5 +44,8 @@ void node_west_hand_from_table(PlayNode* node);
 // The seat of a card below `parent` by the cards of the tree: West leads (no
 // parent); after a trick's fourth card the trick's winner; else the next seat.
 int next_card_seat(const PlayNode* parent);
+// Unhooks node from its parent (the siblings keep slots 0..last_child) and
+// frees it with everything below it.
+void cut_play_node(PlayNode* node);
 // Number of nodes below and including node (0 for null).
 int play_tree_node_count(const PlayNode* node);

@@ -27,28 +27,11 @@
 
 namespace {
 
-
-// Unhooks a grown node from its parent (repacking the slots) and frees it.
+// Unhooks a grown node from its parent and frees it.
 void drop_grown_node(PlayNode* node) {
   if (!node || !node->grown) return;
-  PlayNode* parent = node->parent;
-  if (parent) {
-    int kept = 0;
-    for (int i = 0; i < 6; ++i) {
-      PlayNode* child = parent->children[i];
-      parent->children[i] = nullptr;
-      if (child && child != node) {
-        child->child_index = kept;
-        parent->children[kept++] = child;
-      }
-    }
-    parent->last_child = kept - 1;
-  }
-  int saved = keep_script_nodes;
-  keep_script_nodes = 0;
-  if (current_node == node) current_node = parent;
-  free_play_tree(node);
-  keep_script_nodes = saved;
+  if (current_node == node) current_node = node->parent;
+  cut_play_node(node);
 }
 
 void unmark_pitch_entries(int code) {
