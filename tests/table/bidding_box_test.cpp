@@ -21,12 +21,7 @@ using platform::Rect;
 class BiddingBox : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
-    platform::set_screen_size_for_tests(1280, 1024);
-    language_id = 3;
-    set_language_strings();
-    set_default_colours();
-    plain_table();
+    english_plain_table();
     rating_state = 0;
     trick_pause_count = 0;
     create_play_window();

@@ -31,12 +31,7 @@ constexpr Colour red = rgb(255, 0, 0);
 class TableBoxes : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
-    platform::set_screen_size_for_tests(1280, 1024);
-    language_id = 3;
-    set_language_strings();
-    set_default_colours();
-    plain_table();
+    english_plain_table();
     confirm_end_of_trick = -1;
     trick_display_h = 0;
     trick_display_w = 0;

@@ -95,6 +95,17 @@ inline void plain_table() {
   deal_cards();
 }
 
+// The program folder, a large screen, English texts, the default colours
+// and a plain table: where every table-window test starts.
+inline void english_plain_table() {
+  platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
+  platform::set_screen_size_for_tests(1280, 1024);
+  language_id = 3;
+  set_language_strings();
+  set_default_colours();
+  plain_table();
+}
+
 // A contract with the auction over and no card played.
 inline void contract(int level, int strain, int by) {
   pass_count = 3;

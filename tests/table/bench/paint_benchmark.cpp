@@ -14,12 +14,7 @@
 namespace {
 
 void set_up_table(int large) {
-  platform::set_program_folder(SELVARIN_SOURCE_CONTENT);
-  platform::set_screen_size_for_tests(1280, 1024);
-  language_id = 3;
-  set_language_strings();
-  set_default_colours();
-  table_fixture::plain_table();
+  table_fixture::english_plain_table();
   if (!play_window) {
     create_play_window();
     platform::show_window(play_window, platform::Show::normal);
