@@ -61,16 +61,15 @@ bool decode_dib(const std::uint8_t* b, std::size_t size, std::size_t header, std
   if (compression != 0 && !(bitfields && (bits == 16 || bits == 32))) return false;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
 
-  // The colour masks: after a 40-byte header as three more entries, inside a
-  // longer header at its offset 40.
+  // The colour masks sit at the header's offset 40: inside a header of 52
+  // bytes or more, else as three entries after it (a header shorter than 52
+  // ends inside them, so the table starts after the masks).
   std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
   if (bits == 32) masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF;
   std::size_t table = header + header_size;
   if (bitfields) {
-    if (header_size == 40) {
-      if (size < table + 12) return false;
-      table += 12;
-    }
+    if (size < header + 52) return false;
+    if (header_size < 52) table = header + 52;
     for (int i = 0; i < 3; ++i) masks[i] = u32(b, header + 40 + 4 * static_cast<std::size_t>(i));
   }
   const bool indexed = bits <= 8;

@@ -107,6 +107,17 @@ TEST(BmpDecode, DamagedHeadersAreRefused) {
   EXPECT_FALSE(decodes(bmp(2, 2, 24, 3, le32({0xF800, 0x07E0, 0x001F}), 16), d)) << "bitfields at 24 bits";
   EXPECT_FALSE(decodes(bmp(0, 2, 24, 0, {}, 16), d));
   EXPECT_FALSE(decodes(bmp(2, 2, 7, 0, {}, 16), d));
+  // A 50-byte header ends inside the masks: the file must hold the other two
+  // bytes, and the rows start after them.
+  EXPECT_FALSE(decodes(bmp(1, 1, 16, 3, {}, 0, 50), d)) << "masks past the end of the file";
+  std::vector<std::uint8_t> short_header = bmp(1, 1, 16, 3, {0x00, 0x00}, 4, 50);
+  short_header[10] = 0;  // no offset to the rows: they follow the masks
+  short_header[14 + 44] = 0xE0;  // green mask 0x07E0
+  short_header[14 + 45] = 0x07;
+  short_header[short_header.size() - 4] = 0xE0;
+  short_header[short_header.size() - 3] = 0x07;
+  ASSERT_TRUE(decodes(short_header, d));
+  EXPECT_EQ(d.colours[0], rgb(0, 255, 0));
 }
 
 }  // namespace
