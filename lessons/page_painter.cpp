@@ -68,8 +68,12 @@ struct FontWidths {
 class WidthCache {
  public:
   const FontWidths& of(platform::Canvas& dc, const platform::Font& font) {
-    for (auto& entry : entries_)
-      if (entry.font && entry.font == font.impl_) return entry;
+    // Words alternate between at most two fonts (text and suit symbols).
+    for (int r : recent_)
+      if (entries_[r].font && entries_[r].font == font.impl_) return entries_[r];
+    for (int i = 0; i < entry_count; ++i)
+      if (entries_[i].font && entries_[i].font == font.impl_) return remember(i);
+    const int slot = next_;
     FontWidths& entry = entries_[next_];
     next_ = (next_ + 1) % entry_count;
     entry.font = font.impl_;
@@ -80,13 +84,22 @@ class WidthCache {
       entry.advance[b] = font.valid() ? dc.text_extent(std::string_view(&c, 1)).width : 0;
     }
     dc.select_font(saved);
-    return entry;
+    return remember(slot);
   }
 
  private:
+  const FontWidths& remember(int i) {
+    if (recent_[0] != i) {
+      recent_[1] = recent_[0];
+      recent_[0] = i;
+    }
+    return entries_[i];
+  }
+
   static constexpr int entry_count = 24;
   FontWidths entries_[entry_count];
   int next_ = 0;
+  int recent_[2] = {0, 0};
 };
 
 WidthCache width_cache;

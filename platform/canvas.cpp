@@ -6,13 +6,17 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "platform/application.h"
 #include "platform/bmp_decode.h"
@@ -23,11 +27,21 @@
 namespace platform {
 
 // ---- fonts -------------------------------------------------------------------
+// A line of text shaped once and kept with its font: pages and tables draw
+// the same words on every paint, and shaping is most of the cost of drawing.
+struct ShapedLine {
+  QList<QGlyphRun> runs;
+  qreal ascent = 0;  // the layout's baseline below its top
+  int advance = 0;   // as QFontMetrics gives it
+};
+
 struct FontImpl {
   FontSpec spec;
   QFont qfont;
   int pixel_size = 16;  // character height
   TextMetrics metrics;
+  // Keyed by the bytes drawn (the charset is the font's); emptied when full.
+  mutable std::unordered_map<std::string, ShapedLine> shaped;
 };
 
 namespace {
@@ -593,11 +607,60 @@ int width_of(const TextContext& t, std::string_view bytes) {
   return t.metrics.horizontalAdvance(qstring_of(bytes, t.charset));
 }
 
+// Text that shapes the same alone as in QPainter::drawText's own line: no
+// control characters and nothing written right to left (a layout reorders
+// mixed directions differently).
+bool shapes_alone(const QString& s) {
+  for (const QChar ch : s) {
+    if (ch.unicode() < 0x20) return false;
+    switch (ch.direction()) {
+      case QChar::DirR: case QChar::DirAL: case QChar::DirAN: case QChar::DirRLE: case QChar::DirRLO:
+      case QChar::DirRLI: return false;
+      default: break;
+    }
+  }
+  return true;
+}
+
+constexpr std::size_t shaped_lines_per_font = 2048;
+
+// The shaped form of `bytes` in the font, or null for text that must be drawn
+// by QPainter::drawText itself.
+const ShapedLine* shaped_line(const TextContext& t, std::string_view bytes, const QString& s) {
+  auto& cache = t.font->shaped;
+  const std::string key(bytes);
+  if (auto found = cache.find(key); found != cache.end()) return &found->second;
+  if (!shapes_alone(s)) return nullptr;
+  if (cache.size() >= shaped_lines_per_font) cache.clear();
+  QTextLayout layout(s, t.font->qfont);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  ShapedLine& shaped = cache[key];
+  shaped.runs = layout.glyphRuns();
+  shaped.ascent = line.isValid() ? line.ascent() : 0;
+  shaped.advance = t.metrics.horizontalAdvance(s);
+  return &shaped;
+}
+
 // Draws one line with its cell's top-left at (x, y), in the canvas's colours.
 void draw_line(CanvasImpl& c, QPainter& painter, const TextContext& t, int x, int y, std::string_view bytes,
                bool turn = true) {
   const QString s = qstring_of(bytes, t.charset);
   const int escapement = turn ? t.font->spec.escapement : 0;
+  if (escapement == 0 && painter.transform().isIdentity()) {
+    if (const ShapedLine* shaped = shaped_line(t, bytes, s)) {
+      if (c.background_mode == BackgroundMode::opaque)
+        painter.fillRect(QRect(x, y, shaped->advance, t.font->metrics.height), qcolor_of(c.background_colour));
+      painter.setPen(qcolor_of(c.text_colour));
+      const QPointF at(x, y + t.font->metrics.ascent - shaped->ascent);
+      for (const QGlyphRun& run : shaped->runs) painter.drawGlyphRun(at, run);
+      return;
+    }
+  }
   painter.save();
   if (escapement != 0) {
     painter.translate(x, y);

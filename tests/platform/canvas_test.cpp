@@ -126,6 +126,48 @@ TEST(Canvas, SymbolFontDrawsTheFourSuits) {
   drawn(symbol, "\xAA\xA9\xA8\xA7", 200, 60).save_png(test_support::output_folder() / "suit_glyphs.png");
 }
 
+// Words are shaped once per font and drawn from that shape afterwards, also
+// after the kept shapes were dropped for room; Arabic bytes (drawn by Qt's own
+// line, which orders mixed directions) still draw.
+TEST(Canvas, WordsDrawTheSameFromTheirKeptShape) {
+  Font underlined = font_of("Times New Roman", -19);
+  {
+    FontSpec s = underlined.spec();
+    s.underline = true;
+    underlined = Font(s);
+  }
+  const std::pair<Font, std::string> words[] = {
+      {font_of("Arial", -16), "Hello, "},        {font_of("Arial", -16, charset_ansi, 700), "points."},
+      {underlined, "Contents"},                  {font_of("Symbol", -20, charset_symbol), "\xAA\xA9"},
+      {font_of("Arial", -16, charset_east_europe), "\xB3\xB9" "d\xBF"}, {font_of("Arial", -16, charset_arabic), "\xC7\xE1 ab"}};
+  std::vector<std::vector<Colour>> first;
+  for (const auto& [font, word] : words) first.push_back(pixels_of(drawn(font, word)));
+  for (std::size_t i = 0; i < std::size(words); ++i) {
+    EXPECT_EQ(pixels_of(drawn(words[i].first, words[i].second)), first[i]) << i;
+    EXPECT_GT(ink_of(drawn(words[i].first, words[i].second)).count, 0) << i;
+  }
+  // More words than a font keeps: the shapes are made again.
+  Canvas scratch = white_canvas(60, 30);
+  for (const auto& [font, word] : words) {
+    scratch.select_font(font);
+    for (int n = 0; n < 2500; ++n) scratch.text_out(0, 0, std::to_string(n));
+  }
+  for (std::size_t i = 0; i < std::size(words); ++i)
+    EXPECT_EQ(pixels_of(drawn(words[i].first, words[i].second)), first[i]) << i;
+
+  // An opaque background covers the word's extent and its cell, no more.
+  Canvas opaque = white_canvas(120, 40);
+  opaque.set_background_mode(BackgroundMode::opaque);
+  opaque.set_background_colour(rgb(0, 0, 255));
+  opaque.select_font(words[0].first);
+  opaque.text_out(10, 5, words[0].second);
+  const Size extent = opaque.text_extent(words[0].second);
+  EXPECT_EQ(opaque.pixel(10, 5), rgb(0, 0, 255));
+  EXPECT_EQ(opaque.pixel(10 + extent.width - 1, 5 + extent.height - 1), rgb(0, 0, 255));
+  EXPECT_EQ(opaque.pixel(10 + extent.width, 5), white);
+  EXPECT_EQ(opaque.pixel(10, 5 + extent.height), white);
+}
+
 TEST(Canvas, EastEuropeanBytesDrawPolishLetters) {
   const Font polish = font_of("Arial", -24, charset_east_europe);
   const Font western = font_of("Arial", -24, charset_ansi);
