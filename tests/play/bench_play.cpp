@@ -3,7 +3,8 @@
 // every defender decision of tricks 1 to 4 (cards played at random). Before
 // the Google Benchmark runs, the per-decision worst case and median over 200
 // deals are printed, ours beside the solver's and the 20 ms limit of a
-// defender's decision, in processor time; --figures prints only these.
+// defender's decision, in processor time, and the count a claim makes at
+// trick 6, the first it may be made; --figures prints only these.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -78,6 +79,9 @@ int run_solver(const Position& p) {
 
 std::vector<Position> quick_positions;
 std::vector<Position> counting_positions;
+// Counting at every card of trick 6, where a claim first counts.
+std::vector<Position> claim_positions;
+constexpr int claim_deals = 50;
 
 void collect(int deals) {
   std::mt19937 rng(20261218);
@@ -101,6 +105,19 @@ void collect(int deals) {
       bool defender = seat_to_play == 2 || seat_to_play == 4;
       if (defender && !(current_trick == 1 && trick_position == 1)) quick_positions.push_back(save(0));
       play_random_legal_card(rng);
+    }
+    if (d < claim_deals) {
+      // Played on at random to trick 6 with a generator of its own, then put
+      // back, so that the other positions stay those of the seed.
+      const Position at_trick_5 = save(0);
+      const int ew = ew_tricks;
+      std::mt19937 claim_rng(static_cast<unsigned>(d));
+      while (current_trick <= 6) {
+        if (current_trick == 6) claim_positions.push_back(save(1));
+        play_random_legal_card(claim_rng);
+      }
+      restore(at_trick_5);
+      ew_tricks = ew;
     }
     for (int q = 0; q < 4; ++q) {
       make_random_ending(rng, 5, q);
@@ -174,6 +191,7 @@ int main(int argc, char** argv) {
   run_solver(counting_positions.front());  // the solver's first call sets it up
   decision_times(counting_positions, "counting, 5-card endings", 0);
   decision_times(quick_positions, "quick mode, every defender card of tricks 1-4", 20.0);
+  decision_times(claim_positions, "counting at every card of trick 6 (a claim's first chance)", 0);
   if (argc > 1 && std::string(argv[1]) == "--figures") return 0;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
