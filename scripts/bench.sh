@@ -3,9 +3,11 @@
 # every speed figure beside its reference, as ratios: the trick search beside
 # the double-dummy solver and the 20 ms limit of a defender's decision; one
 # step back beside the 1 ms limit and the replay from the text's start, and
-# the walk back through every page; a paint of a 100,000-byte page beside the
-# 10 ms limit and a frame of 16.7 ms. Times are the processor time of the
-# measuring thread (the machine may be shared), wall times beside them.
+# the walk back through every page; a paint of a 100,000-byte page and of a
+# page with four diagrams beside the 10 ms limit and a frame of 16.7 ms; the
+# count a claim makes at trick 6 beside the solver. Times are the processor
+# time of the measuring thread (the machine may be shared), wall times beside
+# them.
 # usage: scripts/bench.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,5 +23,5 @@ echo "== trick search (200 seeded random deals)"
 "$build/tests/play/bench_play" --figures
 echo "== step back"
 "$build/tests/script/bench_stepping"
-echo "== lesson page of 100,000 bytes"
+echo "== lesson pages: 100,000 bytes of text, and four diagrams"
 "$build/tests/lessons/bench_lessons" --figures

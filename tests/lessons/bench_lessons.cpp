@@ -1,7 +1,7 @@
 // Speed of one paint of a lesson page holding a full page text of 100,000
-// bytes (every word laid out, the visible ones drawn, links recorded), and of
-// a page with four diagrams (a full deal, a hand of card pictures, a written
-// and a live auction), one of them in a box.
+// bytes (every word laid out, the visible ones drawn, links recorded), plain,
+// centred and boxed, and of a page with four diagrams (a full deal, a hand of
+// card pictures, a written and a live auction), one of them in a box.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -53,6 +53,7 @@ void set_page(int form) {
   create_table_window_fonts();
   big_text = 1;
   text_mode = 1;
+  program_mode = 0;
 }
 
 double cpu_ms() {
@@ -61,12 +62,15 @@ double cpu_ms() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+void set_four_diagram_page();
+
 // Processor time of 30 paints after a first one, median and worst, beside the
 // limit of 10 ms and a frame of 16.7 ms.
 void figures() {
-  const char* forms[] = {"plain", "centred", "boxed"};
-  for (int form = 0; form < 3; ++form) {
-    set_page(form);
+  const char* forms[] = {"plain", "centred", "boxed", "diagrams"};
+  for (int form = 0; form < 4; ++form) {
+    if (form < 3) set_page(form);
+    else set_four_diagram_page();
     platform::Canvas dc = platform::Canvas::create(800, 525);
     paint_lesson_page(100, dc, 0);
     std::vector<double> times;
@@ -77,7 +81,7 @@ void figures() {
     }
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
-    std::printf("%-8s page of %d bytes: median %.2f ms, worst %.2f ms; limit 10 ms: ratio %.2f; frame 16.7 ms: ratio %.2f\n",
+    std::printf("%-8s page of %5d bytes: median %.2f ms, worst %.2f ms; limit 10 ms: ratio %.2f; frame 16.7 ms: ratio %.2f\n",
                 forms[form], commentary_length, median, times.back(), median / 10.0, median / 16.7);
   }
 }
@@ -93,7 +97,9 @@ void BM_PaintFullPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-void BM_PaintFourDiagrams(benchmark::State& state) {
+// A page with a full deal, a hand of card pictures in a box, and a written and
+// a live auction.
+void set_four_diagram_page() {
   const std::string page =
       "The deal: ^@SAKQJHAKQDAKQCAKQ,ST98HJT9DJT9CJT98,S765H876D876C7654@ North deals.\r\n"
       "{South holds ^@PSAK5HQJ3D2CA8743@ and hears}\r\n"
@@ -118,6 +124,10 @@ void BM_PaintFourDiagrams(benchmark::State& state) {
   big_text = 1;
   text_mode = 1;
   program_mode = 2;
+}
+
+void BM_PaintFourDiagrams(benchmark::State& state) {
+  set_four_diagram_page();
   platform::Canvas dc = platform::Canvas::create(800, 525);
   for (auto _ : state) {
     paint_lesson_page(100, dc, 0);
