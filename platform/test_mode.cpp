@@ -30,6 +30,7 @@ void record_opened(const std::string& what) { opened.push_back(what); }
 extern test::DialogHook dialog_hook;
 extern test::MessageBoxHook message_box_hook;
 extern test::ColourHook colour_hook;
+extern test::OpenFileHook open_file_hook;  // file_dialog.cpp
 extern std::filesystem::path print_output;
 void record_message_box(const std::string& text, const std::string& caption, unsigned flags) {
   boxes.push_back(test::ShownBox{text, caption, flags});
@@ -41,6 +42,7 @@ void set_dialog_hook(DialogHook hook) { dialog_hook = std::move(hook); }
 void set_message_box_hook(MessageBoxHook hook) { message_box_hook = std::move(hook); }
 const std::vector<ShownBox>& shown_message_boxes() { return boxes; }
 void set_colour_hook(ColourHook hook) { colour_hook = std::move(hook); }
+void set_open_file_hook(OpenFileHook hook) { open_file_hook = std::move(hook); }
 void set_print_output(const std::filesystem::path& pdf) { print_output = pdf; }
 int beep_count() { return beeps; }
 const std::vector<std::string>& played_sounds() { return sounds; }
@@ -51,6 +53,7 @@ void reset() {
   dialog_hook = nullptr;
   message_box_hook = nullptr;
   colour_hook = nullptr;
+  open_file_hook = nullptr;
   print_output.clear();
   beeps = 0;
   sounds.clear();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ const std::vector<ShownBox>& shown_message_boxes();
 // Without a hook the colour dialog is cancelled.
 using ColourHook = std::function<bool(Colour& colour)>;
 void set_colour_hook(ColourHook hook);
+
+// Without a hook the open-file dialog is cancelled. The hook gets the folder,
+// the filter name and the pattern and returns the name the person chose.
+using OpenFileHook = std::function<std::optional<std::string>(
+    const std::string& folder, const std::string& filter_name, const std::string& pattern)>;
+void set_open_file_hook(OpenFileHook hook);
 
 // The print dialog prints to this PDF file; an empty path cancels it (the default).
 void set_print_output(const std::filesystem::path& pdf);

@@ -99,7 +99,6 @@ void new_match_scoring() {
   }
 }
 
-void open_match_dialog() {}
 void scroll_list(int) {}
 
 void load_table() {

@@ -8,6 +8,8 @@
 // writers go to the user's data folder.
 #pragma once
 
+#include <string>
+
 extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter
 extern int card_marks[5][15];  // [suit][rank]: a mark table no code reads
 extern int auction_markers[3]; // selection markers of the auction box (-1 none)
@@ -19,8 +21,14 @@ extern int current_step_node_number; // 0 without a list
 void new_match();
 // The scoring prompt of a new match; every board is scored again.
 void new_match_scoring();
-// Command 1067: the platform layer has no open-file dialog; nothing opens.
+// Command 1067: the open-file dialog in "matches" (filter "*.lin"); the chosen
+// file opens through open_chosen_match.
 void open_match_dialog();
+// Opens a match file chosen by name; when its event title begins with "!",
+// merges the closed room of "closed.lin" in the same folder and restores
+// current_path. A name reaching outside the program's folders is refused with
+// a message (false).
+bool open_chosen_match(const std::string& name);
 // The list window that would scroll never exists.
 void scroll_list(int direction);  // 1 one line down, -1 one line up
 // Board reload after a board command.
