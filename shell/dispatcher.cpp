@@ -17,6 +17,7 @@
 #include "lessons/book.h"
 #include "lessons/dormant_lessons.h"
 #include "script/later_tokens.h"
+#include "script/score_window.h"
 #include "script/token_state.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
@@ -104,6 +105,7 @@ void close_what_is_open() {
   disable_session_commands();
   if (book_open == 1) close_book(0);
   current_chapter = 0;
+  destroy_score_window();
   match_editor = 0;
   program_mode = 0;
   leave_quiz_mode();

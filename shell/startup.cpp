@@ -27,6 +27,7 @@
 #include "platform/screen.h"
 #include "script/later_tokens.h"
 #include "script/script_buffers.h"
+#include "script/score_window.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "script/token_state.h"
@@ -166,7 +167,7 @@ int register_window_classes(InstanceHandle) {
   if (!platform::window_class_registered("New Deal Window")) return 0;
   const unsigned redraw = platform::class_redraw_on_size;
   const ClassRow later[] = {
-      {"New Score Window", platform::class_double_clicks, nullptr, false, black},
+      {"New Score Window", platform::class_double_clicks, score_window_proc, false, black},
       {"Sub Window", redraw, sub_window_proc, false, black},
       {"Auct Dialog", redraw, auction_box_proc, false, black},
       {"Picture Window", redraw, picture_window_proc, true, black},
