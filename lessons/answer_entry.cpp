@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "deals/call_rules.h"
 #include "deals/content_path.h"
@@ -14,6 +15,7 @@
 #include "lessons/answer_texts.h"
 #include "lessons/card_entry.h"
 #include "lessons/link_follower.h"
+#include "lessons/question_box.h"
 #include "lessons/question_panel.h"
 #include "lessons/questions.h"
 #include "platform/window.h"
@@ -60,39 +62,25 @@ bool to_be_asked() {
 void update_now() { repaint_play_window(1); }
 
 // A call chosen by keys: pass, double, redouble, or a level and then a strain.
+// The letters are those of the call buttons: a level's letter after it names
+// a strain, before it D doubles and R redoubles.
 void call_key(int up) {
-  const AuctionState state = current_auction_state();
   const int old_level = bid_chosen_level;
   const int old_call = bid_chosen_call;
+  int button = -1;
   if (up == 'P') {
-    bid_chosen_level = 0;
-    bid_chosen_call = call_pass;
-  } else if ((up == 'D' || up == 'R') && bid_chosen_level < 1) {
-    if (up == 'D' && double_is_legal(state)) {
-      bid_chosen_level = 0;
-      bid_chosen_call = call_double;
-    } else if (up == 'R' && redouble_is_legal(state)) {
-      bid_chosen_level = 0;
-      bid_chosen_call = call_redouble;
-    }
+    button = 14;
   } else if (up >= '1' && up <= '7') {
-    if (up - '0' >= lowest_level_offered(state)) {
-      bid_chosen_level = up - '0';
-      bid_chosen_call = -1;
-    }
-  } else if (bid_chosen_level >= 1) {
-    int strain = -1;
-    switch (up) {
-      case 'N': strain = strain_notrump; break;
-      case 'S': strain = suit_spades; break;
-      case 'H': strain = suit_hearts; break;
-      case 'D': strain = suit_diamonds; break;
-      case 'C': strain = suit_clubs; break;
-      default: break;
-    }
-    if (strain >= 0 && bid_is_legal(state, bid_chosen_level, strain)) bid_chosen_call = strain;
+    button = 7 + (up - '1');
+  } else if (bid_chosen_level < 1) {
+    if (up == 'D') button = 5;
+    if (up == 'R') button = 6;
+  } else {
+    static const char strains[] = "CDHSN";
+    for (int i = 0; i < 5; ++i)
+      if (strains[i] == up) button = i;
   }
-  if (bid_chosen_level >= 0 && bid_chosen_call >= 0) {
+  if (button >= 0 && choose_call_part(button) == 1) {
     check_call_answer();
     return;
   }
@@ -111,6 +99,29 @@ void tell_me() {
 }
 
 }  // namespace
+
+int choose_call_part(int button) {
+  const AuctionState state = current_auction_state();
+  if (button == 14) {
+    bid_chosen_level = 0;
+    bid_chosen_call = call_pass;
+  } else if (button == 5 || button == 6) {
+    const bool legal = button == 5 ? double_is_legal(state) : redouble_is_legal(state);
+    if (bid_chosen_level < 1 && legal) {
+      bid_chosen_level = 0;
+      bid_chosen_call = button == 5 ? call_double : call_redouble;
+    }
+  } else if (button >= 7 && button <= 13) {
+    if (button - 6 >= lowest_level_offered(state)) {
+      bid_chosen_level = button - 6;
+      bid_chosen_call = -1;
+    }
+  } else if (button >= 0 && button <= 4 && bid_chosen_level >= 1) {
+    static const int strains[5] = {suit_clubs, suit_diamonds, suit_hearts, suit_spades, strain_notrump};
+    if (bid_is_legal(state, bid_chosen_level, strains[button])) bid_chosen_call = strains[button];
+  }
+  return bid_chosen_level >= 0 && bid_chosen_call >= 0 ? 1 : 0;
+}
 
 void clear_answer_markers() {
   choice_hover = choice_press = -1;
@@ -259,13 +270,18 @@ void show_question_slot(int slot) {
 
 void enable_answer_buttons(int enable) {
   if (enable == 0 && advance_on_correct != 1) answer_state = 1;
+  refresh_question_box();
 }
 
 void focus_question_controls() {
-  if (play_window != nullptr) platform::set_focus(play_window);
+  if (platform::WindowHandle edit = question_box_edit()) platform::set_focus(edit);
+  else if (play_window != nullptr) platform::set_focus(play_window);
 }
 
-void close_question_box() { question_open = 0; }
+void close_question_box() {
+  question_open = 0;
+  destroy_question_box();
+}
 
 int register_lesson_classes() {
   const char* const names[3] = {"Contents window", "Question box", "Linear box"};
@@ -273,8 +289,9 @@ int register_lesson_classes() {
     if (platform::window_class_registered(name)) continue;
     platform::WindowClass wc;
     wc.name = name;
-    wc.procedure = platform::default_window_proc;
+    wc.procedure = std::string(name) == question_box_class ? question_box_proc : platform::default_window_proc;
     wc.style = platform::class_redraw_on_size;
+    wc.has_background = true;
     if (!platform::register_window_class(wc)) return 0;
   }
   return 1;

@@ -33,5 +33,11 @@ void focus_question_controls();
 void close_question_box();
 // "Contents window", "Question box" and "Linear box"; 0 when one failed.
 int register_lesson_classes();
+// A part of the chosen call from call button i of "CDHSNXR1234567P" (clubs,
+// diamonds, hearts, spades, notrump, double, redouble, levels 1 to 7, pass):
+// a strain only after a level, a level no lower than the auction allows, a
+// double or redouble only when legal and before a level. 1 when both parts
+// of the call are chosen.
+int choose_call_part(int button);
 // Every pointer marker of the panel back to none.
 void clear_answer_markers();

@@ -6,6 +6,7 @@
 #include "deals/declarer_play.h"
 #include "deals/deal_model.h"
 #include "lessons/answer_entry.h"
+#include "lessons/question_box.h"
 #include "lessons/questions.h"
 #include "script/later_tokens.h"
 #include "shell/language_tables.h"
@@ -16,8 +17,10 @@ int entered_card_marks[5][15];
 
 namespace {
 
+// The entry box asks in a hidden question box of its own.
 void open_entry_box(int kind, const char* pattern) {
   if (entry_mode != 2 || !valid_seat(seat_to_act)) return;
+  close_question_box();
   reset_page_questions();
   question_last = 0;
   current_question = 0;
@@ -26,6 +29,7 @@ void open_entry_box(int kind, const char* pattern) {
   answer_state = 0;
   clear_answer_markers();
   if (kind == kind_call) start_bidding_box();
+  create_question_box();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "lessons/book.h"
 #include "lessons/answer_entry.h"
 #include "lessons/point_counting.h"
+#include "lessons/question_box.h"
 #include "lessons/questions.h"
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -111,13 +112,25 @@ void play_clip(const char* resolved) {
   platform::media_command(command, play_window);
 }
 
-// The question of a ".BOX" link: the box file itself is not read. No question
-// box window exists in this program, so the box is always set up afresh.
+// The question of a ".BOX" link: the box file itself is not read. A box made
+// for the same kind of question (for a card during play, with the same own
+// hand) stays; otherwise the question is set up afresh in a new hidden box.
 void follow_question_box() {
-  close_question_box();
-  if (question_last < 0) return;
+  const int old_kind = question_box_kind();
+  const int old_own_hand = question_box_own_hand();
+  if (question_box == nullptr) close_question_box();
+  if (question_last < 0) {
+    close_question_box();
+    return;
+  }
   count_seat = seat_to_act;
+  if (question_box != nullptr && old_kind == question_kinds[0] &&
+      (old_kind != kind_card_in_play || old_own_hand == own_hand_flags[0][0])) {
+    refresh_question_box();
+    return;
+  }
   if (lesson_replay == 1 && question_flags[0] == 1) return;
+  close_question_box();
   bid_chosen_level = bid_chosen_call = -1;
   question_open = 1;
   answer_state = 0;
@@ -128,6 +141,7 @@ void follow_question_box() {
     point_offset = std::min(program_random() % 5, std::max(point_answer, 0));
   }
   if (question_kinds[0] == kind_call) start_bidding_box();
+  create_question_box();
 }
 
 // An answer file of the question box (link id 3007): at most 1,000 bytes read

@@ -202,7 +202,8 @@ int slot() { return current_question >= 0 && current_question < question_slots ?
 bool to_be_asked() { return question_flags[slot()] == 1; }
 const char* answer() { return question_answers[slot()]; }
 
-// The labels of the answer buttons (at most 8 of at most 49 characters).
+}  // namespace
+
 std::vector<std::string> choice_labels(int kind) {
   std::vector<std::string> labels;
   if (kind == kind_player) {
@@ -227,6 +228,8 @@ std::vector<std::string> choice_labels(int kind) {
   }
   return labels;
 }
+
+namespace {
 
 int right_button(int kind) {
   if (kind == kind_points) return point_offset;

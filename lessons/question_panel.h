@@ -2,6 +2,9 @@
 // open, and the hit rectangles its paint records for the answer routines.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/geometry.h"
 
 namespace platform { class Canvas; }
@@ -11,6 +14,11 @@ extern platform::Rect panel_card_rects[13];  // per card (card question) or hand
 extern platform::Rect tell_me_rect;          // top 0, bottom -1 when hidden
 extern int answer_choice_last;               // -1 none
 extern char choice_hot_letters[8];           // upper-cased letter after '&'; 0 none
+
+// The labels of the current question's answer buttons (at most 8 of at most
+// 49 characters): the seats, yes and no, the suits, the five point numbers or
+// the choice text cut at every '|'.
+std::vector<std::string> choice_labels(int kind);
 
 // Paints the panel of the current question into the page area of dc.
 void paint_question_panel(platform::Canvas& dc);

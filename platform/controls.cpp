@@ -766,6 +766,19 @@ int list_count(WindowHandle dialog, unsigned id) {
   return c ? c->count() : 0;
 }
 
+WindowHandle create_child_control(WindowHandle parent, const ControlSpec& spec) {
+  WindowRecord* r = record_of(parent);
+  if (!r || !QApplication::instance()) return nullptr;
+  QWidget* host = r->widget ? static_cast<QWidget*>(r->widget) : r->foreign_widget;
+  QWidget* w = make_control(parent, host, spec, nullptr);
+  WindowHandle item = adopt_widget(parent, spec.id, w);
+  item->text = spec.text;
+  item->visible = spec.visible;
+  item->enabled = spec.enabled;
+  item->geometry = spec.rect;
+  return item;
+}
+
 namespace test {
 void click_item(WindowHandle dialog, unsigned id) {
   WindowRecord* r = record_of(child_by_id(dialog, id));

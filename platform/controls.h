@@ -164,6 +164,13 @@ void list_select(WindowHandle dialog, unsigned id, int index);
 int list_selection(WindowHandle dialog, unsigned id);  // -1 for none
 int list_count(WindowHandle dialog, unsigned id);
 
+// A control of the dialog kinds (edit box, static text ...) inside an
+// ordinary window, by the same spec; its notifications reach the window's
+// procedure as msg_command (id | code << 16), and the item_* calls above
+// read and set it with the window in place of the dialog. Null when the
+// parent is not a window.
+WindowHandle create_child_control(WindowHandle parent, const ControlSpec& spec);
+
 // ---- message boxes ---------------------------------------------------------
 constexpr unsigned box_ok = 0x0;
 constexpr unsigned box_ok_cancel = 0x1;
