@@ -115,6 +115,9 @@ void load_table() {
   board_dealer_vulnerability();
   auction_start_column = dealer == 1 ? 4 : dealer - 1;
   auction_column = auction_start_column;
+  // Only while the board is rebuilt: left set, every later open would skip
+  // reading its file.
+  reload_without_file = 0;
   repaint_table(0);
 }
 

@@ -6,19 +6,21 @@
 #include <cstring>
 
 #include "deals/deal_model.h"
+#include "deals/opener.h"
 #include "platform/canvas.h"
 #include "platform/test_mode.h"
 #include "script/match_record.h"
 #include "script/score_window.h"
 #include "script_test_support.h"
-#include "shell/startup.h"
 
 namespace {
 
 class ScoreWindow : public WithTableWindow {
  protected:
   void SetUp() override {
-    register_window_classes(0);
+    // The class as start-up registers it.
+    if (!platform::window_class_registered("New Score Window"))
+      platform::register_window_class({"New Score Window", score_window_proc, platform::class_double_clicks});
     WithTableWindow::SetUp();
     load_script_text("vg|Cup,Final,I,1,20,Lions,0,Tigers,0|nt|x|pg||");
     create_score_window();
@@ -63,6 +65,7 @@ TEST_F(ScoreWindow, EnterLoadsTheChosenBoard) {
   press(platform::key_down);
   press(platform::key_return);
   EXPECT_EQ(dealer, 1) << "board 3 is dealt by South";
+  EXPECT_EQ(reload_without_file, 0) << "later opens read their files again";
 }
 
 TEST_F(ScoreWindow, TheSeatLinesNameTheBoardsPlayers) {
