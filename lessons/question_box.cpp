@@ -305,6 +305,18 @@ void refresh_question_box() {
   platform::invalidate(question_box);
 }
 
+int press_box_call_letter(int ch) {
+  if (question_box == nullptr || control(box_close_id) == nullptr || current_kind() != kind_call) return 0;
+  static const char letters[] = "CDHSNXR1234567P";
+  const int up = ch >= 'a' && ch <= 'z' ? ch - 32 : ch;
+  for (int i = 0; letters[i] != 0; ++i)
+    if (letters[i] == up) {
+      command(box_first_button_id + static_cast<unsigned>(i), platform::button_clicked);
+      return 1;
+    }
+  return 0;
+}
+
 WindowHandle question_box_edit() { return shown(box_edit_id) ? control(box_edit_id) : nullptr; }
 
 long question_box_proc(WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {

@@ -42,6 +42,9 @@ void destroy_question_box();
 // without a box.
 int question_box_kind();
 int question_box_own_hand();
+// While calls are entered with a box showing its call buttons, the letters of
+// "CDHSNXR1234567P" press buttons 500 to 514; 1 when the letter pressed one.
+int press_box_call_letter(int ch);
 // The edit field while it is shown, else null.
 platform::WindowHandle question_box_edit();
 // Creates the box's controls (all hidden), shows those of the current

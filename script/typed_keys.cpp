@@ -11,6 +11,7 @@
 #include "deals/declarer_play.h"
 #include "deals/deal_model.h"
 #include "lessons/answer_entry.h"
+#include "lessons/question_box.h"
 #include "lessons/questions.h"
 #include "platform/controls.h"
 #include "platform/window.h"
@@ -128,6 +129,7 @@ void choose_card_by_letter(int ch) {
 // digit, then a strain letter; a complete legal call is made at once.
 void enter_call_by_letter(int ch) {
   const int c = upper(ch);
+  if (press_box_call_letter(c) == 1) return;
   int level = -1, call = -1;
   if (bid_chosen_level >= 1 && bid_chosen_call < 0) {
     static const char strains[] = "NSHDC";
