@@ -17,6 +17,7 @@
 #include "deals/folder_pack.h"
 #include "deals/hand_layout.h"
 #include "deals/intro_page.h"
+#include "deals/play_editors.h"
 #include "deals/play_tree.h"
 #include "lessons/book.h"
 #include "lessons/glossary.h"
@@ -280,6 +281,11 @@ void finish_after_loading() {
     seat_visibility[1] = -1;
     seat_visibility[2] = seat_visibility[3] = seat_visibility[4] = 1;
     platform::post_message(play_window, start_declarer_play_message);
+    // The authoring open: the deal's defence in the two editors.
+    if (open_command == 1086) {
+      open_rules_editor();
+      open_tree_editor();
+    }
     open_command = 0;
   }
   if (program_mode == 2) clear_step_list();

@@ -1,7 +1,7 @@
 // Authoring tools and hooks of declarer play that nothing in the running
-// program reaches. The editors' dialogs are never opened (open_command 1086
-// is never set); what they would show is kept as text builders, which also
-// serve as a readable dump of a deal's rules and tree.
+// program reaches. The editors' commands and the texts they show (also a
+// readable dump of a deal's rules and tree); their dialogs are in
+// editor_dialogs.cpp.
 #include "deals/play_editors.h"
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "script/stepping.h"
 #include "shell/command_ids.h"
 #include "shell/languages.h"
+#include "table/card_flight.h"
 #include "table/toolbar.h"
 
 int open_command;
@@ -45,12 +46,6 @@ struct Text {
 };
 
 }  // namespace
-
-void open_rules_editor() {
-  // The "Rules" dialog is opened only for open_command 1086, never set.
-  if (open_command != 1086) return;
-}
-int rules_editor_proc(int, int, int) { return 0; }
 
 int show_rule_text(int rule, char* out, int size) {
   Text text{out, size, 0};
@@ -104,15 +99,6 @@ int show_rule_text(int rule, char* out, int size) {
   return text.length;
 }
 
-void open_tree_editor() {
-  // The "LRT" dialog is opened only for open_command 1086, never set.
-  if (open_command != 1086) return;
-  tree_editor_node = play_tree_root;
-  tree_editor_picking = 0;
-}
-void refresh_tree_editor() {}
-int tree_editor_proc(int, int, int) { return 0; }
-
 int describe_tree_node(const PlayNode* node, char* out, int size) {
   if (size > 0) out[0] = 0;
   if (!node) return 0;
@@ -157,7 +143,7 @@ void play_sound_hook() {}
 void name_file_stub() {}
 int open_kind_stub() { return 0; }
 
-// ---- the rules editor's commands (its dialog "Rules" is never opened)
+// ---- the rules editor's commands
 
 int rules_editor_rule = 0;
 int rules_editor_actor = 2;
@@ -244,7 +230,7 @@ void rules_editor_command(int item) {
   }
 }
 
-// ---- the play-tree editor's commands (its dialog "LRT" is never opened)
+// ---- the play-tree editor's commands
 
 PlayNode* tree_editor_node = nullptr;
 int tree_editor_picking = 0;
@@ -264,6 +250,42 @@ void start_line() {
     trump = 0;
   }
   tree_editor_node = play_tree_root;
+}
+
+// Cards on the table so far (a complete trick counts its four).
+int cards_played() {
+  if (current_trick < 1) return 0;
+  const int position = trick_position > 5 ? 5 : trick_position;
+  return 4 * (current_trick - 1) + position - 1;
+}
+
+// Plays the cards of the path from the root down to node that are due, each
+// by its node's seat while that seat still holds it.
+void play_path_to(PlayNode* node) {
+  PlayNode* path[53];
+  int n = 0;
+  for (PlayNode* at = node; at && n < 53; at = at->parent) path[n++] = at;
+  while (n > 0) {
+    PlayNode* at = path[--n];
+    if (trick_position == 5) stop_trick_end_blink();
+    if (cards_played() != at->depth - 1 || trick_position < 1 || trick_position > 4) continue;
+    if (!valid_suit(at->suit) || !valid_rank(at->rank) || !valid_seat(at->seat)) return;
+    if (card_owner[at->suit][at->rank] != at->seat) return;
+    trick_table[current_trick][trick_position].suit = at->suit;
+    trick_table[current_trick][trick_position].rank = at->rank;
+    seat_to_play = at->seat;
+    play_card();
+  }
+}
+
+// Takes back cards until the table shows no card below node.
+void take_back_to(const PlayNode* node) {
+  for (int played = cards_played(); played > node->depth;) {
+    undo_card();
+    const int now = cards_played();
+    if (now >= played) return;  // nothing more can be taken back
+    played = now;
+  }
 }
 
 }  // namespace
@@ -308,7 +330,9 @@ void tree_editor_command(int item) {
     tree_editor_picking = 0;
   } else if (item == tree_to_parent && node->parent) {
     tree_editor_node = node->parent;
+    take_back_to(tree_editor_node);
   } else if (item == tree_to_child && node->last_child >= 0) {
     tree_editor_node = node->children[0];
+    play_path_to(tree_editor_node);
   }
 }

@@ -278,6 +278,7 @@ struct DialogState {
   DialogProc procedure = nullptr;
   DialogSpec spec;
   QDialog* dialog = nullptr;
+  bool modeless = false;  // shown beside its owner; closing destroys it
   bool ended = false;
   int result = answer_cancel;
 };
@@ -337,6 +338,14 @@ long dialog_window_proc(WindowHandle w, unsigned message, std::uintptr_t wparam,
   DialogState* st = dialog_state(w);
   if (!st || !st->procedure) return 0;
   const long handled = st->procedure(w, message, wparam, lparam);
+  if (message == msg_destroy && st->modeless && st->dialog) {
+    auto* widget = static_cast<DialogWidget*>(st->dialog);
+    st->dialog = nullptr;
+    widget->record = nullptr;
+    widget->hide();
+    widget->deleteLater();
+    return handled;
+  }
   if (!handled && message == msg_command && high_word(wparam) == button_clicked) {
     const unsigned id = low_word(wparam);
     if (id == answer_ok || id == answer_cancel) end_dialog(w, static_cast<int>(id));
@@ -564,9 +573,11 @@ std::string toolbar_tooltip(WindowHandle toolbar, int command) {
 }
 
 // ---- dialogs -----------------------------------------------------------------
-int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure, std::intptr_t init_value) {
-  if (!procedure || !QApplication::instance()) return answer_cancel;
-  auto st = std::make_shared<DialogState>();
+namespace {
+
+// The dialog's window record and its controls, not yet shown.
+WindowHandle build_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
+                          const std::shared_ptr<DialogState>& st) {
   st->procedure = procedure;
   st->spec = spec;
   auto* dialog = new DialogWidget(owner_window(owner));
@@ -604,6 +615,16 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
     item->enabled = c.enabled;
     item->geometry = c.rect;
   }
+  return handle;
+}
+
+}  // namespace
+
+int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure, std::intptr_t init_value) {
+  if (!procedure || !QApplication::instance()) return answer_cancel;
+  auto st = std::make_shared<DialogState>();
+  WindowHandle handle = build_dialog(owner, spec, procedure, st);
+  QDialog* dialog = st->dialog;
 
   send_message(handle, msg_init_dialog, 0, init_value);
   if (!st->ended) {
@@ -620,10 +641,23 @@ int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
     }
   }
   const int result = st->result;
-  dialog->record = nullptr;
+  static_cast<DialogWidget*>(dialog)->record = nullptr;
   destroy_window(handle);
   dialog->deleteLater();
   return result;
+}
+
+WindowHandle create_modeless_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
+                                    std::intptr_t init_value) {
+  if (!procedure || !QApplication::instance()) return nullptr;
+  auto st = std::make_shared<DialogState>();
+  st->modeless = true;
+  WindowHandle handle = build_dialog(owner, spec, procedure, st);
+  send_message(handle, msg_init_dialog, 0, init_value);
+  if (!is_window(handle)) return nullptr;  // ended during its set-up
+  if (!in_test_mode()) st->dialog->show();
+  deliver_pending_messages();
+  return handle;
 }
 
 void end_dialog(WindowHandle dialog, int result) {
@@ -631,6 +665,10 @@ void end_dialog(WindowHandle dialog, int result) {
   if (!st || st->ended) return;
   st->ended = true;
   st->result = result;
+  if (st->modeless) {
+    destroy_window(dialog);
+    return;
+  }
   if (st->dialog && st->dialog->isVisible()) st->dialog->done(result);
 }
 
@@ -786,6 +824,13 @@ void click_item(WindowHandle dialog, unsigned id) {
   if (auto* b = dynamic_cast<QAbstractButton*>(r->foreign_widget)) {
     if (b->isEnabled()) b->click();
   }
+}
+void choose_item(WindowHandle dialog, unsigned id, int index) {
+  WindowRecord* r = record_of(child_by_id(dialog, id));
+  auto* box = r ? dynamic_cast<QComboBox*>(r->foreign_widget) : nullptr;
+  if (!box || !box->isEnabled() || index < 0 || index >= box->count()) return;
+  box->setCurrentIndex(index);
+  emit box->activated(index);
 }
 }  // namespace test
 

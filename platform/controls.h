@@ -130,6 +130,13 @@ using DialogProc = long (*)(WindowHandle dialog, unsigned message, std::uintptr_
 // Runs the dialog modally (nested loop) and returns the value given to
 // end_dialog; answer_cancel when the dialog is closed by its frame.
 int run_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure, std::intptr_t init_value = 0);
+// A modeless dialog: built as run_dialog builds one and shown beside its
+// owner, which keeps taking input; returns at once with the dialog (null
+// without a procedure or when it ended during its set-up). end_dialog, its
+// Cancel button, Escape and its frame close and destroy it, as
+// destroy_window does.
+WindowHandle create_modeless_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc procedure,
+                                    std::intptr_t init_value = 0);
 void end_dialog(WindowHandle dialog, int result);
 // Selects the whole text of an edit box.
 void select_item_text(WindowHandle dialog, unsigned id);
