@@ -536,7 +536,9 @@ PanelBand question_panel_band(int page_bottom) {
   return band;
 }
 
-void paint_question_panel(Canvas& dc) {
+void paint_question_panel(Canvas& dc) { paint_question_panel(dc, question_panel_band(dc.height())); }
+
+void paint_question_panel(Canvas& dc, const PanelBand& band) {
   answer_choice_last = -1;
   tell_me_rect = hidden_rect;
   for (Rect& r : choice_rects) r = Rect{};
@@ -545,7 +547,6 @@ void paint_question_panel(Canvas& dc) {
   const int kind = current_kind();
   if (kind < 0) return;
 
-  const PanelBand band = question_panel_band(dc.height());
   const Layout L{0, dc.width(), dc.height(), band.top, band.height, band.bottom};
   dc.select_font(text_font);
   if (cq_value >= 1 && cq_value <= 4) {

@@ -30,3 +30,5 @@ struct PanelBand {
   int bottom;
 };
 PanelBand question_panel_band(int page_bottom);
+// The panel in a band of dc given by the caller (a panel window of its own).
+void paint_question_panel(platform::Canvas& dc, const PanelBand& band);

@@ -20,6 +20,7 @@
 #include "deals/play_tree.h"
 #include "lessons/answer_entry.h"
 #include "lessons/book.h"
+#include "lessons/question_panel_window.h"
 #include "lessons/questions.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -176,7 +177,7 @@ int register_window_classes(InstanceHandle) {
       {"Annotation", 0, nullptr, false, black},
       {"Rate Window", 0, rate_window_proc, true, auction_colour},
       {"Auct Call", 0, call_cell_proc, false, black},
-      {"Quest Innr", 0, nullptr, true, white},
+      {"Quest Innr", 0, question_panel_proc, true, white},
   };
   // "ICON_SCORE" is not among the resources: these classes have no icon.
   for (const ClassRow& row : later)
