@@ -31,6 +31,7 @@ extern test::DialogHook dialog_hook;
 extern test::MessageBoxHook message_box_hook;
 extern test::ColourHook colour_hook;
 extern test::OpenFileHook open_file_hook;  // file_dialog.cpp
+extern test::PopupMenuHook popup_menu_hook;  // popup_menu.cpp
 extern std::filesystem::path print_output;
 void record_message_box(const std::string& text, const std::string& caption, unsigned flags) {
   boxes.push_back(test::ShownBox{text, caption, flags});
@@ -43,6 +44,7 @@ void set_message_box_hook(MessageBoxHook hook) { message_box_hook = std::move(ho
 const std::vector<ShownBox>& shown_message_boxes() { return boxes; }
 void set_colour_hook(ColourHook hook) { colour_hook = std::move(hook); }
 void set_open_file_hook(OpenFileHook hook) { open_file_hook = std::move(hook); }
+void set_popup_menu_hook(PopupMenuHook hook) { popup_menu_hook = std::move(hook); }
 void set_print_output(const std::filesystem::path& pdf) { print_output = pdf; }
 int beep_count() { return beeps; }
 const std::vector<std::string>& played_sounds() { return sounds; }
@@ -54,6 +56,7 @@ void reset() {
   message_box_hook = nullptr;
   colour_hook = nullptr;
   open_file_hook = nullptr;
+  popup_menu_hook = nullptr;
   print_output.clear();
   beeps = 0;
   sounds.clear();

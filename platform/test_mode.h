@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
+#include "platform/popup_menu.h"
 #include "platform/window.h"
 
 namespace platform::test {
@@ -56,6 +57,11 @@ void set_colour_hook(ColourHook hook);
 using OpenFileHook = std::function<std::optional<std::string>(
     const std::string& folder, const std::string& filter_name, const std::string& pattern)>;
 void set_open_file_hook(OpenFileHook hook);
+
+// Without a hook a popup menu is dismissed (0). The hook gets the items and
+// returns the id of the one chosen.
+using PopupMenuHook = std::function<unsigned(const std::vector<MenuItem>& items)>;
+void set_popup_menu_hook(PopupMenuHook hook);
 
 // The print dialog prints to this PDF file; an empty path cancels it (the default).
 void set_print_output(const std::filesystem::path& pdf);

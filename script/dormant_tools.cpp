@@ -99,7 +99,6 @@ void new_match_scoring() {
   }
 }
 
-void scroll_list(int) {}
 
 void load_table() {
   const int b = match_board_index(current_board);

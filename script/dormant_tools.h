@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "script/list_window.h"  // scroll_list, the list window's commands 109 and 110
+
 extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter
 extern int card_marks[5][15];  // [suit][rank]: a mark table no code reads
 extern int auction_markers[3]; // selection markers of the auction box (-1 none)
@@ -29,8 +31,6 @@ void open_match_dialog();
 // current_path. A name reaching outside the program's folders is refused with
 // a message (false).
 bool open_chosen_match(const std::string& name);
-// The list window that would scroll never exists.
-void scroll_list(int direction);  // 1 one line down, -1 one line up
 // Board reload after a board command.
 void load_table();
 // Command 1070: the annotation window's procedure refuses to be created.

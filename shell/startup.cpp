@@ -28,6 +28,7 @@
 #include "platform/screen.h"
 #include "script/later_tokens.h"
 #include "script/script_buffers.h"
+#include "script/list_window.h"
 #include "script/score_window.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
@@ -173,7 +174,7 @@ int register_window_classes(InstanceHandle) {
       {"Auct Dialog", redraw, auction_box_proc, false, black},
       {"Picture Window", redraw, picture_window_proc, true, black},
       {"Count Window", redraw, count_window_proc, false, black},
-      {"Movi Name", 0, nullptr, false, black},
+      {"Movi Name", 0, list_window_proc, false, black},
       {"Annotation", 0, nullptr, false, black},
       {"Rate Window", 0, rate_window_proc, true, auction_colour},
       {"Auct Call", 0, call_cell_proc, false, black},
