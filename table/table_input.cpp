@@ -10,6 +10,7 @@
 #include "deals/declarer_play.h"
 #include "deals/deal_file.h"
 #include "deals/deal_model.h"
+#include "deals/play_editors.h"
 #include "lessons/answer_entry.h"
 #include "lessons/book.h"
 #include "lessons/hotspots.h"
@@ -345,6 +346,17 @@ void press_on_table(platform::WindowHandle window, bool hover, int x, int y) {
   if (redrawn) update_now(window);
 }
 
+// While an editor picks a defender's hand, a press on a West or East card
+// moves it to the other defender (and is no press of a card to play).
+bool pick_editor_card_at(int x, int y) {
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 14; rank >= 2; --rank) {
+      const int owner = card_owner[suit][rank];
+      if ((owner == 2 || owner == 4) && card_rects[suit][rank].contains(x, y)) return editor_pick_card(suit, rank) == 1;
+    }
+  return false;
+}
+
 }  // namespace
 
 void play_window_button_down(platform::WindowHandle window, int double_click, int x, int y, int key_flags) {
@@ -393,6 +405,7 @@ void play_window_button_down(platform::WindowHandle window, int double_click, in
     }
     return;
   }
+  if (!hover && pick_editor_card_at(x, y)) return;
   press_on_table(window, hover, x, y);
 }
 
