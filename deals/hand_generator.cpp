@@ -1,9 +1,10 @@
-// The constraint dialog's state and commands; the dialog itself is never
-// shown (its template is absent), so only its commands exist.
+// The constraint dialog's state, procedure and commands; the dialog itself is
+// never shown (its template is absent).
 #include "deals/hand_generator.h"
 
 #include "deals/deal_model.h"
 #include "deals/deal_tools.h"
+#include "platform/controls.h"
 #include "table/repaint.h"
 
 int generation_flags[5];
@@ -24,6 +25,23 @@ void open_hand_generator() {
   }
   hand_generator_seat = 1;
   hand_generator_set = 0;
+  // The "HandGen" template is not among the resources: no dialog opens here.
+}
+
+long hand_generator_proc(platform::WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
+  if (message == platform::msg_init_dialog) {
+    for (int seat = 1; seat <= 4; ++seat)
+      platform::check_item(dialog, static_cast<unsigned>(102 + seat), generation_flags[seat] == 1 ? 1 : 0);
+    return 1;
+  }
+  if (message != platform::msg_command) return 0;
+  const int id = static_cast<int>(platform::low_word(wparam));
+  if (id == 2) {
+    platform::end_dialog(dialog, id);
+    return 1;
+  }
+  hand_generator_command(id);
+  return 1;
 }
 
 void hand_generator_command(int id) {
