@@ -14,6 +14,7 @@
 #include "lessons/answer_reveal.h"
 #include "lessons/answer_texts.h"
 #include "lessons/card_entry.h"
+#include "lessons/contents_window.h"
 #include "lessons/link_follower.h"
 #include "lessons/question_box.h"
 #include "lessons/question_panel.h"
@@ -289,7 +290,9 @@ int register_lesson_classes() {
     if (platform::window_class_registered(name)) continue;
     platform::WindowClass wc;
     wc.name = name;
-    wc.procedure = std::string(name) == question_box_class ? question_box_proc : platform::default_window_proc;
+    wc.procedure = std::string(name) == question_box_class      ? question_box_proc
+                   : std::string(name) == contents_window_class ? contents_window_proc
+                                                                : platform::default_window_proc;
     wc.style = platform::class_redraw_on_size;
     wc.has_background = true;
     if (!platform::register_window_class(wc)) return 0;

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QListWidget>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -431,6 +432,14 @@ QWidget* make_control(WindowHandle dialog, QWidget* parent, const ControlSpec& c
     case ControlKind::group_box:
       w = new QGroupBox(text, parent);
       break;
+    case ControlKind::list_box: {
+      auto* list = new QListWidget(parent);
+      QObject::connect(list, &QListWidget::currentRowChanged,
+                       [dialog, id] { send_item_command(dialog, id, dialog_changed); });
+      QObject::connect(list, &QListWidget::itemActivated, [dialog, id] { send_item_command(dialog, id, list_activated); });
+      w = list;
+      break;
+    }
   }
   if (font) w->setFont(*font);
   w->setGeometry(c.rect.left, c.rect.top, c.rect.width(), c.rect.height());
@@ -773,35 +782,62 @@ int trackbar_position(WindowHandle dialog, unsigned id) {
 }
 
 void list_clear(WindowHandle dialog, unsigned id) {
-  if (auto* c = dynamic_cast<QComboBox*>(item_widget(dialog, id))) {
+  QWidget* w = item_widget(dialog, id);
+  if (auto* c = dynamic_cast<QComboBox*>(w)) {
     const QSignalBlocker quiet(c);
     c->clear();
+  } else if (auto* l = dynamic_cast<QListWidget*>(w)) {
+    const QSignalBlocker quiet(l);
+    l->clear();
   }
 }
 
 int list_add(WindowHandle dialog, unsigned id, const std::string& text) {
-  auto* c = dynamic_cast<QComboBox*>(item_widget(dialog, id));
-  if (!c) return -1;
-  const QSignalBlocker quiet(c);
-  c->addItem(qstring_of(text));
-  return c->count() - 1;
+  QWidget* w = item_widget(dialog, id);
+  if (auto* c = dynamic_cast<QComboBox*>(w)) {
+    const QSignalBlocker quiet(c);
+    c->addItem(qstring_of(text));
+    return c->count() - 1;
+  }
+  if (auto* l = dynamic_cast<QListWidget*>(w)) {
+    const QSignalBlocker quiet(l);
+    l->addItem(qstring_of(text));
+    return l->count() - 1;
+  }
+  return -1;
 }
 
 void list_select(WindowHandle dialog, unsigned id, int index) {
-  if (auto* c = dynamic_cast<QComboBox*>(item_widget(dialog, id))) {
+  QWidget* w = item_widget(dialog, id);
+  if (auto* c = dynamic_cast<QComboBox*>(w)) {
     const QSignalBlocker quiet(c);
     c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+  } else if (auto* l = dynamic_cast<QListWidget*>(w)) {
+    const QSignalBlocker quiet(l);
+    l->setCurrentRow(index >= 0 && index < l->count() ? index : -1);
   }
 }
 
 int list_selection(WindowHandle dialog, unsigned id) {
-  auto* c = dynamic_cast<QComboBox*>(item_widget(dialog, id));
-  return c ? c->currentIndex() : -1;
+  QWidget* w = item_widget(dialog, id);
+  if (auto* c = dynamic_cast<QComboBox*>(w)) return c->currentIndex();
+  if (auto* l = dynamic_cast<QListWidget*>(w)) return l->currentRow();
+  return -1;
 }
 
 int list_count(WindowHandle dialog, unsigned id) {
-  auto* c = dynamic_cast<QComboBox*>(item_widget(dialog, id));
-  return c ? c->count() : 0;
+  QWidget* w = item_widget(dialog, id);
+  if (auto* c = dynamic_cast<QComboBox*>(w)) return c->count();
+  if (auto* l = dynamic_cast<QListWidget*>(w)) return l->count();
+  return 0;
+}
+
+std::string list_text(WindowHandle dialog, unsigned id, int index) {
+  QWidget* w = item_widget(dialog, id);
+  if (auto* c = dynamic_cast<QComboBox*>(w)) return index >= 0 && index < c->count() ? bytes_of(c->itemText(index)) : "";
+  if (auto* l = dynamic_cast<QListWidget*>(w))
+    return index >= 0 && index < l->count() ? bytes_of(l->item(index)->text()) : "";
+  return {};
 }
 
 WindowHandle create_child_control(WindowHandle parent, const ControlSpec& spec) {

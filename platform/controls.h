@@ -88,6 +88,7 @@ enum class ControlKind {
   trackbar,
   drop_down_list,
   group_box,
+  list_box,       // rows of text, one selected; Return or a double click activates it
 };
 
 struct ControlSpec {
@@ -125,6 +126,7 @@ constexpr int answer_no = 7;
 // handled. A button with id answer_ok or answer_cancel that the procedure
 // does not handle ends the dialog with its id.
 constexpr unsigned dialog_changed = 1;
+constexpr unsigned list_activated = 2;  // a list box row chosen by Return or a double click
 using DialogProc = long (*)(WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 
 // Runs the dialog modally (nested loop) and returns the value given to
@@ -164,12 +166,13 @@ bool item_visible(WindowHandle dialog, unsigned id);
 void trackbar_set_range(WindowHandle dialog, unsigned id, int minimum, int maximum);
 void trackbar_set_position(WindowHandle dialog, unsigned id, int position);
 int trackbar_position(WindowHandle dialog, unsigned id);
-// Drop-down lists.
+// Drop-down lists and list boxes.
 void list_clear(WindowHandle dialog, unsigned id);
 int list_add(WindowHandle dialog, unsigned id, const std::string& text);  // returns its index
 void list_select(WindowHandle dialog, unsigned id, int index);
 int list_selection(WindowHandle dialog, unsigned id);  // -1 for none
 int list_count(WindowHandle dialog, unsigned id);
+std::string list_text(WindowHandle dialog, unsigned id, int index);  // empty outside the list
 
 // A control of the dialog kinds (edit box, static text ...) inside an
 // ordinary window, by the same spec; its notifications reach the window's
