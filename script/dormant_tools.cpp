@@ -29,8 +29,12 @@ int auction_markers[3] = {-1, -1, -1};
 int annotation_modified = 0;
 int step_list_broken = 0;
 int current_step_node_number = 0;
+int close_item_enabled = 0;
 
 namespace {
+
+void close_item_menu_hook() {}
+void close_item_frame_hook() {}
 
 // Asks one line; false when the student cancelled.
 bool ask(const char* caption, char* reply, std::size_t size) {
@@ -120,8 +124,6 @@ void load_table() {
   repaint_table(0);
 }
 
-void open_annotation_window() {}
-void destroy_annotation_window() {}
 void free_step_tree() {}
 void clear_step_list() {}
 
@@ -138,7 +140,11 @@ void confirm_save_on_close() {
   changes_saved = 1;
 }
 
-void enable_close_item() {}
+void enable_close_item() {
+  close_item_enabled = 1;
+  close_item_menu_hook();
+  close_item_frame_hook();
+}
 
 void clear_card_marks() {
   for (auto& suit : card_marks)

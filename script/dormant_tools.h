@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "script/annotation_window.h"  // command 1070
 #include "script/list_window.h"  // scroll_list, the list window's commands 109 and 110
 
 extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter
@@ -33,15 +34,14 @@ void open_match_dialog();
 bool open_chosen_match(const std::string& name);
 // Board reload after a board command.
 void load_table();
-// Command 1070: the annotation window's procedure refuses to be created.
-void open_annotation_window();
-void destroy_annotation_window();
 void free_step_tree();
 void clear_step_list();
 // Asked before a file closes: in a script outside a book with unsaved
 // entries, "Save changes?"; always leaves changes_saved 1.
 void confirm_save_on_close();
-// After a run that saw a match header: the close item has no menu.
+extern int close_item_enabled;  // menu command 1029; there is no menu to show it
+// After a run that saw a match header: enables the close item and calls the
+// two (empty) hooks that follow.
 void enable_close_item();
 void clear_card_marks();
 void reset_auction_markers();

@@ -28,6 +28,7 @@
 #include "platform/screen.h"
 #include "script/later_tokens.h"
 #include "script/script_buffers.h"
+#include "script/annotation_window.h"
 #include "script/list_window.h"
 #include "script/score_window.h"
 #include "script/script_engine.h"
@@ -175,7 +176,7 @@ int register_window_classes(InstanceHandle) {
       {"Picture Window", redraw, picture_window_proc, true, black},
       {"Count Window", redraw, count_window_proc, false, black},
       {"Movi Name", 0, list_window_proc, false, black},
-      {"Annotation", 0, nullptr, false, black},
+      {"Annotation", 0, annotation_window_proc, false, black},
       {"Rate Window", 0, rate_window_proc, true, auction_colour},
       {"Auct Call", 0, call_cell_proc, false, black},
       {"Quest Innr", 0, question_panel_proc, true, white},
