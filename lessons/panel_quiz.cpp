@@ -7,6 +7,8 @@
 #include "deals/byte_offset.h"
 #include "script/letters.h"
 
+int quiz_problem = 0;
+
 namespace {
 
 const char* const month_names[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",

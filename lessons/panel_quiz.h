@@ -8,6 +8,8 @@
 #include <vector>
 
 constexpr int quiz_problem_count = 8;
+// The problem the quiz shows (0-based); kept in the quiz's resume record.
+extern int quiz_problem;
 
 // "JAN26.tpq": the three-letter month (1..12) and two digits of the year.
 std::string quiz_set_name(int month, int year);

@@ -6,7 +6,9 @@
 
 #include "deals/content_path.h"
 #include "deals/deal_model.h"
+#include "lessons/panel_quiz.h"
 #include "platform/files.h"
+#include "script/match_record.h"
 #include "shell/core_events.h"
 #include "shell/language_tables.h"
 #include "shell/options.h"
@@ -290,7 +292,24 @@ int take_resume_file(std::string& bytes) {
   return 1;
 }
 
-void write_last_file() {}
+void write_last_file() {
+  // A match of the new-match command: its file, the marker byte 2, then the
+  // first board shown and the current board. The panel quiz: its file and
+  // the problem + 5. Neither is ever open in this program.
+  std::string bytes(current_path, strnlen(current_path, sizeof current_path));
+  if (match_editor == 1) {
+    bytes.push_back('\2');
+    bytes.push_back('\0');
+    bytes.push_back(static_cast<char>(resume_first_board & 255));
+    bytes.push_back(static_cast<char>(resume_board & 255));
+  } else if (program_mode == 6) {
+    bytes.push_back('\0');
+    bytes.push_back(static_cast<char>((quiz_problem + 5) & 255));
+  } else {
+    return;
+  }
+  write_resume_file(bytes);
+}
 
 bool user_code_is_safe() {
   int n = 0;

@@ -94,6 +94,6 @@ int decode_last_file_record(const std::string& bytes, LastFileRecord& record);
 int write_resume_file(const std::string& bytes);
 // Reads "LASTFILE" and deletes it. 0 when there was none.
 int take_resume_file(std::string& bytes);
-// The match or quiz record (shutdown and command 1026); neither is ever made
-// in this system, so it writes nothing.
+// Writes the match record (match_editor 1) or the quiz record (program mode
+// 6) as "lastfile"; nothing otherwise (shutdown and command 1026).
 void write_last_file();
