@@ -6,11 +6,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "deals/content_path.h"
 #include "deals/deal_model.h"
 #include "lessons/answer_entry.h"
 #include "lessons/answer_texts.h"
+#include "lessons/card_layouts.h"
 #include "lessons/question_box.h"
 #include "lessons/question_panel.h"
 #include "lessons/questions.h"
@@ -232,6 +234,34 @@ TEST_F(QuestionBox, CloseEndsTheQuestion) {
   EXPECT_EQ(question_box, nullptr);
   EXPECT_EQ(question_open, 0);
   EXPECT_EQ(answer_state, 0);
+}
+
+TEST_F(QuestionBox, CardLayoutsPlaceEachHandBySuitButTheirClassIsNeverRegistered) {
+  open_box("*HWhich hand opens 1NT?^^2^SAK2HQ32DJ54C9876^SAK2HKQ3DJ54CQ876");
+  const std::vector<CardPlace> places = card_layout(0, 520, 200);
+  ASSERT_EQ(places.size(), 26u);
+  // First hand: the spade ace at the top left, the club six in the last row.
+  EXPECT_EQ(places[0].card, 1 * 20 + 14);
+  EXPECT_EQ(places[0].rect, (Rect{0, 0, 20, 50}));
+  const CardPlace& club_six = places[12];
+  EXPECT_EQ(club_six.card, 4 * 20 + 6);
+  EXPECT_EQ(club_six.rect, (Rect{60, 150, 80, 200}));
+  // The second hand in the right half.
+  EXPECT_EQ(places[13].hand, 1);
+  EXPECT_EQ(places[13].rect.left, 260);
+  EXPECT_TRUE(card_layout(0, 0, 200).empty());
+
+  EXPECT_FALSE(platform::window_class_registered(card_window_class));
+  EXPECT_EQ(lay_out_question_cards(), 0);
+  platform::WindowClass wc;
+  wc.name = card_window_class;
+  wc.procedure = platform::default_window_proc;
+  ASSERT_TRUE(platform::register_window_class(wc));
+  EXPECT_EQ(lay_out_question_cards(), 26);
+  EXPECT_EQ(lay_out_question_cards(), 26) << "the earlier card windows go first";
+  WindowHandle ace = platform::child_by_id(question_box, 34);
+  ASSERT_NE(ace, nullptr);
+  EXPECT_EQ(platform::window_rect(ace).width(), 500 / 2 / 13);
 }
 
 }  // namespace
