@@ -242,15 +242,84 @@ int take_seat_digit(const char* record) {
 
 // ---------------------------------------------------------------- authoring panel
 
+platform::WindowHandle editor_panel = nullptr;
+
+namespace {
+
+PageRecord* shown_page() {
+  return current_page >= 0 && current_page <= page_last ? page_records[current_page] : nullptr;
+}
+
+// The panel's caption and button labels for the current page.
+void show_panel_page() {
+  PageRecord* page = shown_page();
+  std::string reset, speed;
+  authoring_panel_label(0, current_page);
+  authoring_panel_buttons(page ? page->flags[0] : 0, page ? page->flags[2] : 0, reset, speed);
+}
+
+}  // namespace
+
+void open_editor_panel() {
+  if (platform::is_window(editor_panel)) return;
+  platform::DialogSpec spec;
+  spec.caption = "Animate";
+  spec.width = 360;
+  spec.height = 60;
+  const unsigned ids[] = {panel_save_id, panel_reset_id, panel_speed_id, panel_apply_id};
+  const char* const texts[] = {"Save", "Reset", "Slow", "Apply"};
+  for (int i = 0; i < 4; ++i) {
+    platform::ControlSpec button;
+    button.kind = platform::ControlKind::push_button;
+    button.id = ids[i];
+    button.text = texts[i];
+    button.rect = platform::rect_of_size(10 + 86 * i, 14, 80, 28);
+    spec.controls.push_back(button);
+  }
+  editor_panel = platform::create_modeless_dialog(play_window, spec, editor_panel_proc);
+}
+
+long editor_panel_proc(platform::WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
+  if (message == platform::msg_init_dialog) {
+    editor_panel = dialog;
+    show_panel_page();
+    return 1;
+  }
+  if (message == platform::msg_destroy) {
+    if (editor_panel == dialog) editor_panel = nullptr;
+    return 1;
+  }
+  if (message != platform::msg_command) return 0;
+  const unsigned id = platform::low_word(wparam);
+  PageRecord* page = shown_page();
+  if ((id == panel_reset_id || id == panel_speed_id) && page) {
+    // The button turns the flag its label names.
+    int& flag = page->flags[id == panel_reset_id ? 0 : 2];
+    flag = flag != 0 ? 0 : 1;
+    show_panel_page();
+  } else if (id == panel_apply_id) {
+    authoring_panel_apply();
+  } else if (id == panel_save_id) {
+    // Saving the pages from the panel is not built.
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
 std::string authoring_panel_label(int index, int page) {
   char text[64];
   std::snprintf(text, sizeof text, "Animate I=%i P=%d", index, page);
+  if (platform::is_window(editor_panel)) platform::set_window_text(editor_panel, text);
   return text;
 }
 
 void authoring_panel_buttons(int reset_flag, int speed_flag, std::string& reset_label, std::string& speed_label) {
   reset_label = reset_flag != 0 ? "Unreset" : "Reset";
   speed_label = speed_flag != 0 ? "Instant" : "Slow";
+  if (!platform::is_window(editor_panel)) return;
+  platform::set_item_text(editor_panel, panel_reset_id, reset_label);
+  platform::set_item_text(editor_panel, panel_speed_id, speed_label);
 }
 
 int authoring_panel_apply() {
@@ -267,6 +336,10 @@ int authoring_panel_apply() {
       record.owners[suit][rank] = static_cast<signed char>(owner);
     }
   save_hand_visibility(1);
+  if (platform::is_window(editor_panel)) {
+    platform::enable_item(editor_panel, panel_apply_id, false);
+    platform::enable_item(editor_panel, panel_save_id, true);
+  }
   return changed;
 }
 

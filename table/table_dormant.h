@@ -46,10 +46,21 @@ void open_count_window();
 void create_picture_window(const char* place);
 int take_seat_digit(const char* record);
 
-// Authoring panel of deal pages (the editor panel is never made).
+// Authoring panel of deal pages: the editor panel, a modeless dialog over the
+// table window with the buttons 3002, 3011 ("Reset" / "Unreset"), 3017
+// ("Slow" / "Instant") and 3018 ("Apply"); open_editor_panel has no caller.
+extern platform::WindowHandle editor_panel;
+inline constexpr unsigned panel_save_id = 3002, panel_reset_id = 3011, panel_speed_id = 3017,
+                          panel_apply_id = 3018;
+void open_editor_panel();
+long editor_panel_proc(platform::WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+// "Animate I=%i P=%d", also written into the panel's caption.
 std::string authoring_panel_label(int index, int page);
+// The labels by the page's reset flag (flags[0]) and speed flag (flags[2]),
+// also written onto the panel's buttons 3011 and 3017.
 void authoring_panel_buttons(int reset_flag, int speed_flag, std::string& reset_label, std::string& speed_label);
-// Copies the table's owners into the current page record; 1 when the page changed.
+// Copies the table's owners into the current page record, restores the
+// hands' visibility, disables 3018 and enables 3002; 1 when the page changed.
 int authoring_panel_apply();
 void authoring_hilite();
 void save_hand_visibility(int restore);
