@@ -68,6 +68,13 @@ TEST_F(QuestionPanelWindow, PaintsTheQuestionAndAnswersItsPointerAndKeys) {
   platform::test::type_text(panel, "r");
   EXPECT_EQ(answer_state, 1);
 
+  // Commands 100 and 101 give the focus to the table window.
+  platform::set_focus(panel);
+  play_window = parent_;
+  platform::send_message(panel, platform::msg_command, 101);
+  EXPECT_EQ(platform::focus_window(), parent_);
+  play_window = nullptr;
+
   // Id 0 is erased in the class's white.
   EXPECT_EQ(question_panel_colour(0, kind_choice), platform::rgb(255, 255, 255));
   EXPECT_EQ(question_panel_colour(3, kind_call), auction_brush.colour);
