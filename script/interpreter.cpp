@@ -621,3 +621,5 @@ int open_linked_file(int from_search) {
   }
   return 1;
 }
+
+int page_text_flag() { return scan_text_flag; }

@@ -15,6 +15,8 @@ void reset_movie_engine();
 void run_movie(int selector);
 // Executes one token whose argument is in token_argument.
 void movie_token_action(int at_target, int text_flag, int code);
+// The text flag of the page shown: -1 after KT (and before any text), 1 after a text token.
+int page_text_flag();
 // Opens the file named by the LF/LM argument (or by search_name with 1).
 int open_linked_file(int from_search);  // 1 when the file was there and opened
 // Whether, from offset on, a counted stop or the text's end comes before the

@@ -29,6 +29,7 @@
 #include "script/later_tokens.h"
 #include "script/script_buffers.h"
 #include "script/annotation_window.h"
+#include "script/linear_box.h"
 #include "script/list_window.h"
 #include "script/score_window.h"
 #include "script/script_engine.h"
@@ -180,6 +181,7 @@ int register_window_classes(InstanceHandle) {
       {"Rate Window", 0, rate_window_proc, true, auction_colour},
       {"Auct Call", 0, call_cell_proc, false, black},
       {"Quest Innr", 0, question_panel_proc, true, white},
+      {"Linear box", 0, linear_box_proc, false, black},
   };
   // "ICON_SCORE" is not among the resources: these classes have no icon.
   for (const ClassRow& row : later)

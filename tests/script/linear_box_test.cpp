@@ -1,0 +1,60 @@
+// The commentary panel made by hand: it holds its question panel, shows the
+// page text as plain words until KT hides it, and the continue button's hot
+// letter typed into it runs the movie on.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "lessons/question_panel_window.h"
+#include "platform/test_mode.h"
+#include "script/continue_button.h"
+#include "script/linear_box.h"
+#include "script/script_buffers.h"
+#include "script_test_support.h"
+
+namespace {
+
+class LinearBox : public WithTableWindow {
+ protected:
+  void SetUp() override {
+    if (!platform::window_class_registered("Linear box"))
+      platform::register_window_class({"Linear box", linear_box_proc});
+    if (!platform::window_class_registered(question_panel_class))
+      platform::register_window_class({question_panel_class, question_panel_proc});
+    WithTableWindow::SetUp();
+    create_linear_box();
+    ASSERT_NE(linear_box, nullptr);
+  }
+  void TearDown() override { destroy_linear_box(); }
+};
+
+TEST_F(LinearBox, ItHoldsAQuestionPanelAndGoesWithIt) {
+  ASSERT_NE(linear_box_panel, nullptr);
+  const platform::WindowHandle panel = linear_box_panel;
+  destroy_linear_box();
+  EXPECT_EQ(linear_box, nullptr);
+  EXPECT_FALSE(platform::is_window(panel));
+}
+
+TEST_F(LinearBox, ThePageTextShowsUntilKtHidesIt) {
+  load_script_text("nt|Lead the spade ace|pg||kt||pg||");
+  EXPECT_EQ(linear_box_text(), "Lead the spade ace");
+  platform::test::advance_clock(linear_box_refresh_ms);
+  continue_movie();
+  EXPECT_EQ(linear_box_text(), "") << "KT hides the text in the panel";
+  load_script_text("nt|x|pg||");
+  std::strcpy(commentary_text, "\x06" "A and \x03" "K");
+  commentary_length = static_cast<int>(std::strlen(commentary_text));
+  EXPECT_EQ(linear_box_text(), "SA and HK");
+}
+
+TEST_F(LinearBox, TheHotLetterTypedInItContinuesTheMovie) {
+  load_script_text("nt|one|aq|Go on|nt|two|pg||");
+  ASSERT_EQ(continue_letter, 'G');
+  platform::send_message(linear_box, platform::msg_char, 'x');
+  EXPECT_EQ(page_text(), "one");
+  platform::send_message(linear_box, platform::msg_char, 'g');
+  EXPECT_EQ(page_text(), "two");
+}
+
+}  // namespace
