@@ -449,6 +449,16 @@ QWidget* make_control(WindowHandle dialog, QWidget* parent, const ControlSpec& c
   return w;
 }
 
+// A control made in `host` and kept as the item `c.id` of `owner`.
+WindowHandle add_control(WindowHandle owner, QWidget* host, const ControlSpec& c, const QFont* font) {
+  WindowHandle item = adopt_widget(owner, c.id, make_control(owner, host, c, font));
+  item->text = c.text;
+  item->visible = c.visible;
+  item->enabled = c.enabled;
+  item->geometry = c.rect;
+  return item;
+}
+
 }  // namespace
 
 // ---- push button ---------------------------------------------------------------
@@ -616,14 +626,7 @@ WindowHandle build_dialog(WindowHandle owner, const DialogSpec& spec, DialogProc
   QFont font;
   const bool has_font = spec.font.valid();
   if (has_font) font = qfont_of(spec.font);
-  for (const ControlSpec& c : spec.controls) {
-    QWidget* w = make_control(handle, dialog, c, has_font ? &font : nullptr);
-    WindowHandle item = adopt_widget(handle, c.id, w);
-    item->text = c.text;
-    item->visible = c.visible;
-    item->enabled = c.enabled;
-    item->geometry = c.rect;
-  }
+  for (const ControlSpec& c : spec.controls) add_control(handle, dialog, c, has_font ? &font : nullptr);
   return handle;
 }
 
@@ -844,13 +847,7 @@ WindowHandle create_child_control(WindowHandle parent, const ControlSpec& spec) 
   WindowRecord* r = record_of(parent);
   if (!r || !QApplication::instance()) return nullptr;
   QWidget* host = r->widget ? static_cast<QWidget*>(r->widget) : r->foreign_widget;
-  QWidget* w = make_control(parent, host, spec, nullptr);
-  WindowHandle item = adopt_widget(parent, spec.id, w);
-  item->text = spec.text;
-  item->visible = spec.visible;
-  item->enabled = spec.enabled;
-  item->geometry = spec.rect;
-  return item;
+  return add_control(parent, host, spec, nullptr);
 }
 
 namespace test {
