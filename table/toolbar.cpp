@@ -205,8 +205,11 @@ void update_view_buttons() {
 void reset_view_buttons() {
   cancel_link_hover();
   hotspot_last = -1;
+  // The text before the first deal record begins at the first stop, as every
+  // record begins one stop after its QX: its step count is 0, so that a
+  // restart from there comes back to the chapter's first page.
   deal_record_index = 0;
-  deal_record_steps[0] = 1;
+  deal_record_steps[0] = 0;
   record_found = 0;
   force_view_mode(0);
   enable_toolbar_command(cmd_contents, 1);

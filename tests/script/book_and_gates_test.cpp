@@ -246,3 +246,33 @@ TEST_F(BookChapters, PageAndRecordTitlesGoToTheWindowInABook) {
 }
 
 }  // namespace
+
+namespace {
+
+// Restart before the chapter's first deal record comes back to its first
+// page, inside the book and outside it.
+TEST_F(BookChapters, RestartBeforeTheFirstRecordReturnsToTheFirstPage) {
+  std::ofstream(folder_ / "hands" / "T" / "ONE.LIN") << "nt|one|pg||nt|two|pg||nt|three|pg||qx|r2|nt|four|pg||nt|five|pg||";
+  current_chapter = 0;
+  open_chapter(1);
+  step_forward();
+  step_forward();
+  ASSERT_EQ(page_text(), "three");
+  restart_deal();
+  EXPECT_EQ(page_text(), "one");
+  EXPECT_EQ(step_count, 1);
+  book_open = 0;
+  step_forward();
+  ASSERT_EQ(page_text(), "two");
+  restart_deal();
+  EXPECT_EQ(page_text(), "one") << "outside a book";
+  // Within the record, the restart goes to the record's first page.
+  for (int i = 0; i < 3; ++i) step_forward();
+  ASSERT_EQ(page_text(), "four");
+  step_forward();
+  ASSERT_EQ(page_text(), "five");
+  restart_deal();
+  EXPECT_EQ(page_text(), "four");
+}
+
+}  // namespace
