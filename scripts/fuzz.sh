@@ -5,6 +5,9 @@
 # Any report fails the run; the input that caused it is saved in
 # BUILD/fuzz-crashes/ (add it to the target's corpus folder: it then runs in
 # the ordinary tests). New inputs found are kept in BUILD/fuzz-work/NAME.
+# SELVARIN_FUZZ_SEED fixes libFuzzer's seed (CI sets it, so that a report
+# there comes back with the same command); without it each run takes a new
+# seed.
 # usage: scripts/fuzz.sh [SECONDS [NAME...]]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +23,8 @@ names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
   for dir in "$top"/tests/fuzz/corpus/*/; do names+=("$(basename "$dir")"); done
 fi
+seed=()
+if [ -n "${SELVARIN_FUZZ_SEED:-}" ]; then seed=(-seed="$SELVARIN_FUZZ_SEED"); fi
 mkdir -p "$build/fuzz-crashes"
 failed=()
 for name in "${names[@]}"; do
@@ -27,7 +32,7 @@ for name in "${names[@]}"; do
   mkdir -p "$work"
   log=$build/fuzz-work/$name.log
   if QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_$name" \
-      -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+      -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "${seed[@]}" \
       -artifact_prefix="$build/fuzz-crashes/$name-" "$work" "$top/tests/fuzz/corpus/$name" >"$log" 2>&1; then
     echo "fuzz $name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no report"
   else
