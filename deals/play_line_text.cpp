@@ -24,34 +24,9 @@
 
 #include "deals/defender_choice.h"
 #include "deals/play_tree.h"
+#include "script/letters.h"
 
 namespace {
-
-int suit_of(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-  }
-}
-
-int rank_of(char c) {
-  const char* letters = "23456789TJQKA";
-  const char* at = c ? std::strchr(letters, std::toupper(static_cast<unsigned char>(c))) : nullptr;
-  return at ? static_cast<int>(at - letters) + 2 : 0;
-}
-
-int seat_of(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'S': return 1;
-    case 'W': return 2;
-    case 'N': return 3;
-    case 'E': return 4;
-    default: return 0;
-  }
-}
 
 struct Text {
   const char* p;
@@ -69,8 +44,8 @@ struct Text {
   // A card: a suit letter and a rank.
   int card() {
     blanks();
-    const int suit = suit_of(p[0]);
-    const int rank = suit ? rank_of(p[1]) : 0;
+    const int suit = suit_of_letter(p[0]);
+    const int rank = suit ? rank_of_letter(p[1]) : 0;
     if (!rank) {
       failed = true;
       return 0;
@@ -169,12 +144,12 @@ void parse_line(Text& text, PlayNode* parent) {
 // One condition after its "(": who, kind, arguments and ")".
 bool parse_condition(Text& text, int* rule, int& at) {
   text.blanks();
-  const int first = seat_of(text.p[0]);
+  const int first = seat_of_letter(text.p[0]);
   if (!first) return false;
   ++text.p;
   int who = 200 + first;
   // A partner's letter makes a pair, unless it is the kind W of a lone seat.
-  const int second = seat_of(text.p[0]);
+  const int second = seat_of_letter(text.p[0]);
   if (second && second == (first + 1) % 4 + 1 && text.p[1] && text.p[1] != ')') {
     who = first == 2 || first == 4 ? 205 : 206;
     ++text.p;
@@ -206,11 +181,11 @@ bool parse_condition(Text& text, int* rule, int& at) {
   } else if (kind == 3) {
     text.blanks();
     if (!text.p[0] || !text.p[1] || !text.p[2]) return false;
-    args[0] = suit_of(*text.p++);
+    args[0] = suit_of_letter(*text.p++);
     args[1] = *text.p == '<' ? 1 : *text.p == '=' ? 2 : *text.p == '>' ? 3 : 0;
     ++text.p;
     const char v = *text.p++;
-    args[2] = std::isdigit(static_cast<unsigned char>(v)) ? v - '0' : seat_of(v) ? 10 + seat_of(v) : -1;
+    args[2] = std::isdigit(static_cast<unsigned char>(v)) ? v - '0' : seat_of_letter(v) ? 10 + seat_of_letter(v) : -1;
     if (!args[0] || !args[1] || args[2] < 0) return false;
   } else if (kind == 0) {
     return false;
@@ -223,7 +198,7 @@ bool parse_condition(Text& text, int* rule, int& at) {
   }
   if (kind == 6) {
     text.blanks();
-    args[0] = suit_of(*text.p);
+    args[0] = suit_of_letter(*text.p);
     if (!args[0]) return false;
     ++text.p;
   }
@@ -247,10 +222,10 @@ bool parse_action(Text& text, int* rule) {
     rule[36] = actor_offset + 1;
     return true;
   }
-  const int suit = suit_of(*text.p);
+  const int suit = suit_of_letter(*text.p);
   if (!suit) return false;
   const char r = text.p[1];
-  const int rank = r == '!' ? 15 : (r == 'X' || r == 'x') ? 0 : rank_of(r);
+  const int rank = r == '!' ? 15 : (r == 'X' || r == 'x') ? 0 : rank_of_letter(r);
   if (rank == 0 && r != 'X' && r != 'x') return false;
   text.p += 2;
   rule[36] = actor_offset + suit * 20 + rank;

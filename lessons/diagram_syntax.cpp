@@ -3,30 +3,9 @@
 
 #include <cctype>
 
+#include "script/letters.h"
+
 namespace {
-
-int upper(char c) { return std::toupper(static_cast<unsigned char>(c)); }
-
-int suit_of_letter(int c) {
-  switch (c) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-  }
-}
-
-int rank_of_letter(int c) {
-  switch (c) {
-    case 'A': return 14;
-    case 'K': return 13;
-    case 'Q': return 12;
-    case 'J': return 11;
-    case 'T': return 10;
-    default: return c >= '2' && c <= '9' ? c - '0' : 0;
-  }
-}
 
 int strain_of_letter(int c) { return c == 'N' ? 0 : suit_of_letter(c) > 0 ? suit_of_letter(c) : -1; }
 
@@ -49,7 +28,7 @@ HandDiagram read_hand_diagram(const char* text, int length) {
   HandDiagram d;
   int i = 0;
   if (length > 0) {
-    const int f = upper(text[0]);
+    const int f = upper_letter(text[0]);
     if (f == 'P' || f == 'G' || f == 'B') {
       d.form = static_cast<HandForm>(f);
       i = 1;
@@ -75,7 +54,7 @@ HandDiagram read_hand_diagram(const char* text, int length) {
       else ++d.small_cards[hand][suit];
       continue;
     }
-    const int u = upper(c);
+    const int u = upper_letter(c);
     if (const int s = suit_of_letter(u)) {
       suit = s;
     } else if (const int r = rank_of_letter(u)) {
@@ -104,7 +83,7 @@ AuctionDiagram read_auction_diagram(const char* text, int length) {
     return d;
   }
   int i = 0;
-  const int first = upper(text[0]);
+  const int first = upper_letter(text[0]);
   if (first == 'O') {
     d.columns = 2;
     d.opener_form = true;
@@ -120,11 +99,11 @@ AuctionDiagram read_auction_diagram(const char* text, int length) {
       cell.alert = true;
       ++i;
     }
-    const int c = upper(text[i]);
-    if (c >= '1' && c <= '7' && i + 1 < length && strain_of_letter(upper(text[i + 1])) >= 0) {
+    const int c = upper_letter(text[i]);
+    if (c >= '1' && c <= '7' && i + 1 < length && strain_of_letter(upper_letter(text[i + 1])) >= 0) {
       cell.kind = CellKind::bid;
       cell.level = c - '0';
-      cell.strain = strain_of_letter(upper(text[i + 1]));
+      cell.strain = strain_of_letter(upper_letter(text[i + 1]));
       i += 2;
     } else {
       if (c == 'P') cell.kind = CellKind::pass;

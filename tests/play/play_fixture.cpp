@@ -3,23 +3,9 @@
 
 #include <cstring>
 
+#include "script/letters.h"
+
 namespace {
-
-int rank_of(char c) {
-  const char* letters = "23456789TJQKA";
-  const char* at = std::strchr(letters, c);
-  return at && *at ? static_cast<int>(at - letters) + 2 : 0;
-}
-
-int suit_of(char c) {
-  switch (c) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-  }
-}
 
 void west_hand_of_table(int* hand) {
   int n = 0;
@@ -31,7 +17,7 @@ void west_hand_of_table(int* hand) {
 
 }  // namespace
 
-int card(const char* name) { return suit_of(name[0]) * 20 + rank_of(name[1]); }
+int card(const char* name) { return suit_of_letter(name[0]) * 20 + rank_of_letter(name[1]); }
 
 std::string card_name(int suit, int rank) {
   std::string s;
@@ -50,7 +36,7 @@ void set_hands(const char* south, const char* west, const char* north, const cha
         ++suit;
         continue;
       }
-      card_owner[suit][rank_of(*c)] = seat;
+      card_owner[suit][rank_of_letter(*c)] = seat;
     }
   }
   count_suit_lengths(1, 4, 1, 4);
