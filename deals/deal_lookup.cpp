@@ -15,17 +15,13 @@
 #include "deals/deal_tools.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "script/letters.h"
 
 namespace {
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool extension_is(const std::string& file, const std::string& name) {
   const std::size_t dot = file.find('.');
-  return dot != std::string::npos && upper(file.substr(dot + 1)) == name;
+  return dot != std::string::npos && upper_text(file.substr(dot + 1)) == name;
 }
 
 // The first INDEX record (a name, its NUL, three offset bytes) whose
@@ -58,7 +54,7 @@ std::string file_named(int level, const std::string& name) {
 }  // namespace
 
 void find_deal_file(const char* title, int level) {
-  const std::string name = upper(deal_name_from_title(title ? title : ""));
+  const std::string name = upper_text(deal_name_from_title(title ? title : ""));
   bool plain = name.size() == 3 && level >= 1 && level <= 9;
   for (char c : name) plain = plain && std::isalnum(static_cast<unsigned char>(c));
   std::string found;

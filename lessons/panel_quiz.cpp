@@ -20,11 +20,6 @@ std::string month_and_year(int month, int year) {
   return std::string(month_names[month - 1]) + static_cast<char>('0' + yy / 10) + static_cast<char>('0' + yy % 10);
 }
 
-std::string upper(const std::string& s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(upper_letter(c));
-  return out;
-}
 
 }  // namespace
 
@@ -81,16 +76,16 @@ bool read_quiz_results(const std::vector<unsigned char>& bytes, QuizResults& res
 }
 
 int quiz_award(const std::vector<QuizAward>& accepted, const std::string& answer) {
-  const std::string given = upper(answer);
+  const std::string given = upper_text(answer);
   for (const QuizAward& a : accepted)
-    if (upper(a.answer) == given) return a.award;
+    if (upper_text(a.answer) == given) return a.award;
   // A small card of a suit stands for "@<suit>x" when it is not listed itself.
   if (given.size() == 2 && suit_of_letter(given[0]) != 0) {
     const int rank = rank_of_letter(given[1]);
     if (rank >= 2 && rank <= 9) {
       const std::string wildcard = std::string("@") + given[0] + 'X';
       for (const QuizAward& a : accepted)
-        if (upper(a.answer) == wildcard) return a.award;
+        if (upper_text(a.answer) == wildcard) return a.award;
     }
   }
   return 0;

@@ -3,8 +3,14 @@
 #pragma once
 
 #include <cctype>
+#include <string>
 
 inline int upper_letter(int c) { return std::toupper(static_cast<unsigned char>(c)); }
+
+inline std::string upper_text(std::string s) {
+  for (char& c : s) c = static_cast<char>(upper_letter(c));
+  return s;
+}
 
 inline int seat_of_letter(int c) {
   switch (upper_letter(c)) {
