@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/deal_bytes.h"
+#include "deals/content_path.h"
 #include "deals/deal_file.h"
 #include "deals/deal_tools.h"
 #include "deals/folder_pack.h"
@@ -164,4 +165,5 @@ TEST(Dealtool, FolderPackReadsBackEveryMember) {
   }
   EXPECT_FALSE(build_folder_pack({{"A.VERY.LONG.NAME.LIN", {}}}, index, data, error));
   EXPECT_FALSE(build_folder_pack({{"sub\\X.LIN", {}}}, index, data, error));
+  pack_offset = pack_end = -1;  // the next file read is a file of its own again
 }

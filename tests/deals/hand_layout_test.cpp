@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "deals/content_path.h"
 #include "deals/content_stream.h"
 #include "deals/deal_model.h"
 #include "deals/folder_pack.h"
@@ -131,6 +132,7 @@ class HandLayout : public ::testing::Test {
     saved_folder_ = platform::program_folder();
     fs::create_directories(folder_ / "hands" / "tst");
     platform::set_program_folder(folder_);
+    pack_offset = pack_end = -1;  // read the file itself, not a pack member
     language_id = 3;
     set_language_strings();
     pictures_of_cards = -1;

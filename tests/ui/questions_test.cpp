@@ -25,6 +25,7 @@
 #include "platform/test_mode.h"
 #include "platform/window.h"
 #include "script/script_engine.h"
+#include "script/script_state.h"
 #include "script/stepping.h"
 #include "script/token_state.h"
 #include "shell/command_ids.h"
@@ -70,6 +71,7 @@ class Questions : public ::testing::Test {
     pictures_of_cards = 1;
     sound_on = 1;
     selection_screen = 0;
+    text_mode = big_text = 0;
     set_default_colours();
     create_play_window();
     ASSERT_NE(play_window, nullptr);

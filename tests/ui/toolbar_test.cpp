@@ -132,6 +132,7 @@ namespace {
 TEST_F(Toolbar, TheVisibleButtonsAnswerWithTheirTooltipInEveryLanguage) {
   program_mode = 2;
   match_editor = match_header_seen = 0;
+  deal_record_index = -1;  // no deal record passed: restart names the previous topic
   book_open = 1;
   pictures_of_cards = 1;
   show_played_cards = -1;
