@@ -960,6 +960,7 @@ void end_paint(WindowHandle window, PaintSession& session) {
   if (!r) return;
   Rect area = session.area;
   r->invalid = Rect{};
+  r->last_painted = area;
   const QRect changed(area.left, area.top, area.width(), area.height());
   if (area.empty()) return;
   if (r->widget) r->widget->update(changed);

@@ -72,6 +72,11 @@ Bitmap window_picture(WindowHandle window) {
   return window_canvas(window).to_bitmap();
 }
 
+Rect last_painted_area(WindowHandle window) {
+  WindowRecord* r = record_of(window);
+  return r ? r->last_painted : Rect{};
+}
+
 Bitmap decode_picture(const std::vector<std::uint8_t>& bytes) {
   QImage image;
   if (bytes.empty() || !image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return {};

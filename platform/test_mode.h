@@ -79,6 +79,8 @@ void reset();
 // The window's current picture (what was last painted and flushed).
 Bitmap window_picture(WindowHandle window);
 Colour window_pixel(WindowHandle window, int x, int y);
+// The area that the window's last paint was asked to draw.
+Rect last_painted_area(WindowHandle window);
 bool save_window_png(WindowHandle window, const std::filesystem::path& path);
 // A picture from the bytes of an image file (JPEG, PNG, BMP); none when they
 // are not one. For pictures a test finds inside a file, such as a PDF page.

@@ -53,6 +53,7 @@ bool pump_blocked = false;
 int keyboard_charset = 0;
 WindowRecord* capture = nullptr;
 WindowRecord* focus = nullptr;
+WindowRecord* front = nullptr;  // the top-level window last brought to the front
 
 // Timers.
 struct TimerEntry {
@@ -489,6 +490,7 @@ void destroy_window(WindowHandle window) {
               queue.end());
   if (capture == r) capture = nullptr;
   if (focus == r) focus = nullptr;
+  if (front == r) front = nullptr;
   if (r->parent) {
     auto& siblings = r->parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), r), siblings.end());
@@ -784,6 +786,19 @@ void set_focus(WindowHandle window) {
 }
 
 WindowHandle focus_window() { return record_of(focus); }
+
+void bring_to_front(WindowHandle window) {
+  WindowRecord* r = record_of(window);
+  while (r && r->parent) r = r->parent;
+  if (!r) return;
+  front = r;
+  if (r->widget && !in_test_mode()) {
+    r->widget->raise();
+    r->widget->activateWindow();
+  }
+}
+
+WindowHandle front_window() { return record_of(front); }
 
 void set_window_data(WindowHandle window, std::intptr_t value) {
   if (WindowRecord* r = record_of(window)) r->data = value;

@@ -222,6 +222,10 @@ void enable_window(WindowHandle window, bool enable);
 bool is_window_enabled(WindowHandle window);
 void set_focus(WindowHandle window);
 WindowHandle focus_window();
+// Raises the top-level window holding `window` above the others and activates it.
+void bring_to_front(WindowHandle window);
+// The top-level window last brought to the front (null before any).
+WindowHandle front_window();
 // A per-window value for the procedure's own use.
 void set_window_data(WindowHandle window, std::intptr_t value);
 std::intptr_t window_data(WindowHandle window);

@@ -40,6 +40,7 @@ struct WindowRecord {
   Rect normal_geometry;   // before maximising
   QImage picture;         // what the window shows
   Rect invalid;           // still to paint
+  Rect last_painted;      // the area of the last paint
   bool erase_pending = false;
   HostWidget* widget = nullptr;
   QWidget* foreign_widget = nullptr;  // dialog items: the Qt control itself

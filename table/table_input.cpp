@@ -293,6 +293,7 @@ void press_on_table(platform::WindowHandle window, bool hover, int x, int y) {
   bool redrawn = false;
   if (!hover) {
     platform::capture_mouse(window);
+    platform::bring_to_front(window);
     press_off_card = 0;
     mouse_pressed = 1;
   }
@@ -399,7 +400,9 @@ void play_window_button_down(platform::WindowHandle window, int double_click, in
     int line = deal_list_hit(x, y);
     if (line >= 0 && chapter_titles[line][0] != '\0') {
       entry_press = line;
-      update_now(window);
+      platform::Rect area = contents_list_area();
+      platform::invalidate(window, &area);
+      platform::update_window(window);
     } else {
       mouse_pressed = 1;
     }

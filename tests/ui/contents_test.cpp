@@ -246,6 +246,9 @@ TEST_F(ContentsWindow, ClickOnAnEntryOpensThatChapter) {
   EXPECT_EQ(entry_hover, 1);
   platform::test::left_down(play_window, p.x, p.y);
   EXPECT_EQ(entry_press, 1);
+  // The press redraws the list and the band above it, not the whole screen.
+  EXPECT_EQ(platform::test::last_painted_area(play_window), contents_list_area());
+  EXPECT_LT(contents_list_area().height(), 525);
   platform::Point other = row_point(2);
   platform::test::left_up(play_window, other.x, other.y);
   EXPECT_EQ(selection_screen, 1);

@@ -273,6 +273,7 @@ TEST_F(DeclarerPlay, PressedOnACardAndReleasedElsewherePlaysNothing) {
   platform::test::mouse_move(play_window, at.x, at.y);
   platform::test::left_down(play_window, at.x, at.y);
   EXPECT_EQ(card_click_state, 1);
+  EXPECT_EQ(platform::front_window(), play_window) << "a press on the table fronts the window";
   platform::test::mouse_move(play_window, 10, 200, platform::key_flag_left);
   EXPECT_EQ(card_press_inside, 0);
   platform::test::left_up(play_window, 10, 200);
