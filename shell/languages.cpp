@@ -10,13 +10,10 @@
 #include "table/cards.h"
 #include "table/play_window.h"
 #include "table/repaint.h"
+#include "table/table_dormant.h"
 #include "table/toolbar.h"
 #include "shell/options.h"
 #include "platform/text_encoding.h"
-
-namespace {
-void play_view_hook() {}
-}  // namespace
 
 void set_language_strings() {
   apply_language_tables();

@@ -29,6 +29,7 @@
 #include "table/cards.h"
 #include "table/deal_chooser.h"
 #include "table/repaint.h"
+#include "table/table_dormant.h"
 #include "table/table_fonts.h"
 #include "table/table_input.h"
 #include "table/table_painter.h"
@@ -198,6 +199,7 @@ void create_play_window() {
     trick_pause_count = 0;
     repaint_play_window(0);
   }
+  play_view_hook();
   trick_area_rect();
   line_unit = 22;
   play_window_layout();

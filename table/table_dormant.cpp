@@ -454,6 +454,7 @@ void draw_team_flags(platform::Canvas& dc) {
 
 void update_status_bar() {}
 void show_scoreboard() {}
+void play_view_hook() {}
 void suit_windows_hook() {}
 void revealed_hand_hook() {}
 void seat_digit_hook() {}

@@ -87,6 +87,8 @@ void draw_team_flags(platform::Canvas& dc);
 
 // Empty hooks called from live code.
 void update_status_bar();
+// The table window's creation, the content opener and a language change call it.
+void play_view_hook();
 void show_scoreboard();
 void suit_windows_hook();
 void revealed_hand_hook();

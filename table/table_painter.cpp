@@ -330,6 +330,14 @@ void draw_title_box(Canvas& dc) {
   dc.select_brush(platform::solid_brush(white));
   dc.rectangle(outer);
 
+  // The inner rectangle first: the bands drawn after it keep their inner edges.
+  if (!(count == 0 && no_vulnerability == 1)) {
+    Rect inner{left + b, top + b, right - b + 1, bottom - b + 1};
+    if (no_lines_flag == 1 && pictures_of_cards == 1)
+      dc.fill_rect(inner, white);
+    else
+      box(dc, inner, fill, 0);
+  }
   // Vulnerability bands along the edges: top and bottom belong to the pair
   // at screen positions 1 and 3.
   if (no_vulnerability != 1) {
@@ -347,13 +355,6 @@ void draw_title_box(Canvas& dc) {
     band({left, bottom}, {right, bottom}, {right - b, bottom - b}, {left + b, bottom - b}, tb_vul);
     band({left, top}, {left + b, top + b}, {left + b, bottom - b}, {left, bottom}, lr_vul);
     band({right, top}, {right - b, top + b}, {right - b, bottom - b}, {right, bottom}, lr_vul);
-  }
-  if (!(count == 0 && no_vulnerability == 1)) {
-    Rect inner{left + b, top + b, right - b + 1, bottom - b + 1};
-    if (no_lines_flag == 1 && pictures_of_cards == 1)
-      dc.fill_rect(inner, white);
-    else
-      box(dc, inner, fill, 0);
   }
   // The dealer's square on the band of the dealer's screen position.
   if (valid_seat(dealer)) {

@@ -1,6 +1,8 @@
 // Tooltip texts of the toolbar buttons: the text is chosen by the button's
 // command id and the state of the open content, then by the language; a
-// language without its own wording of a text gets the English one.
+// language without its own wording of a text gets the English one; the
+// numbers 11 Greek, 12 Japanese, 13 Romanian and 14 Chinese, which no setting
+// selects, have no wording of their own here and so get English throughout.
 // Polish is written without the letters that Windows-1252 cannot hold.
 #include "table/tooltips.h"
 

@@ -278,6 +278,13 @@ TEST_F(TableWindow, TitleBoxWithHeadingVulnerabilityAndDealer) {
   EXPECT_EQ(at(t.left + 6, cy), rgb(255, 255, 255));   // East-West not vulnerable
   EXPECT_EQ(at(t.left + 25 + 2, cy), auction_brush.colour);
   EXPECT_EQ(at(cx - 7, t.bottom - 6), rgb(0, 0, 0));   // dealer South: the square on the bottom band
+  // The bands are drawn over the inner rectangle: its edge at the right band
+  // stays the band's black line, even when the inside is plain white.
+  no_lines_flag = 1;
+  paint();
+  EXPECT_EQ(at(t.right - 25, cy), rgb(0, 0, 0));
+  EXPECT_EQ(at(t.right - 27, cy), rgb(255, 255, 255));
+  no_lines_flag = 0;
   no_vulnerability = 1;
   paint();
   EXPECT_NE(at(cx, t.top + 6), red_brush_colour);

@@ -128,7 +128,8 @@ TEST_F(Toolbar, ViewButtonsFollowThePageAndTheForcedView) {
 namespace {
 
 // The ten visible buttons answer in every language: a language with its own
-// wording of a text gets it, every other language the English text.
+// wording of a text gets it, every other language (Greek, Japanese, Romanian
+// and Chinese among them) the English text.
 TEST_F(Toolbar, TheVisibleButtonsAnswerWithTheirTooltipInEveryLanguage) {
   program_mode = 2;
   match_editor = match_header_seen = 0;
@@ -158,8 +159,8 @@ TEST_F(Toolbar, TheVisibleButtonsAnswerWithTheirTooltipInEveryLanguage) {
   };
   const int saved = language_id;
   for (const Case& c : cases)
-    for (int language = 1; language <= 11; ++language) {
-      language_id = language == 11 ? 42 : language;
+    for (int language = 1; language <= 15; ++language) {  // 11-14 have no own wording yet; 15 stands for 42
+      language_id = language == 15 ? 42 : language;
       std::string text = platform::toolbar_tooltip(play_toolbar, c.command);
       bool own = std::find(c.own.begin(), c.own.end(), language) != c.own.end();
       if (!own) {
