@@ -15,8 +15,11 @@
 #include "deals/trick_search.h"
 #include "lessons/answer_entry.h"
 #include "lessons/book.h"
+#include "lessons/card_entry.h"
 #include "lessons/dormant_lessons.h"
 #include "script/later_tokens.h"
+#include "script/match_movie.h"
+#include "script/match_record.h"
 #include "script/score_window.h"
 #include "script/token_state.h"
 #include "script/script_engine.h"
@@ -147,6 +150,12 @@ void claim_command() {
   std::strcpy(prompt_request.prompt_caption, "Tricks claimed:");
   prompt_request.prompt_initial_text[0] = 0;
   prompt_text();
+  if (prompt_request.prompt_cancelled) return;
+  // As the script's claim: 0 to 13 tricks, shown as the play result and
+  // scored in a match.
+  claimed_tricks = match_number(prompt_request.prompt_reply, 0, 13);
+  show_play_result();
+  score_shown_board();
 }
 
 void contents_command() {
@@ -155,10 +164,32 @@ void contents_command() {
     stop_trick_end_blink();
     stepping_back = 0;
   }
-  if (book_open == 1)
+  if (book_open == 1) {
     show_contents();
-  else if (deal_set_level >= 1)
+  } else if (deal_set_level >= 1) {
+    write_played_line();
     switch_to_play_window();
+  }
+}
+
+// Previous (-1) or next (1) deal of the deal series, going on into the
+// neighbouring level at either end of a level's list.
+void step_deal_series(int direction) {
+  if (deal_set_level < 1 || chapter_count < 1) return;
+  int level = skill_level;
+  int deal = deal_index + direction;
+  if (deal < 0) {
+    if (level <= 1) return;
+    --level;
+    deal = chapter_count - 1;
+  } else if (deal >= chapter_count) {
+    if (level >= 5) return;
+    ++level;
+    deal = 0;
+  }
+  set_skill_level(level);
+  start_deal_number(deal);
+  update_prev_next_buttons();
 }
 
 void count_window_command() {
@@ -213,13 +244,17 @@ void dispatch_command(platform::WindowHandle target, int id, platform::WindowHan
     case cmd_call_entry:
     case cmd_call_entry_2:
       if (book_open != 1) {
-        if (program_mode == 1) select_default_suit();
+        if (program_mode == 1)
+          select_default_suit();
+        else
+          open_call_entry_box();
         repaint_play_window(0);
       }
       break;
     case cmd_option_108:
       option_108 = -option_108;
       update_option_check();
+      focus_question_controls();
       break;
     case cmd_scroll_list_down: scroll_list(1); break;
     case cmd_scroll_list_up: scroll_list(-1); break;
@@ -272,10 +307,16 @@ void dispatch_command(platform::WindowHandle target, int id, platform::WindowHan
     case cmd_confirm_end_of_trick: confirm_end_of_trick = -confirm_end_of_trick; break;
     case cmd_contents: contents_command(); break;
     case cmd_previous_chapter:
-      if (book_open == 1) previous_chapter();
+      if (book_open == 1)
+        previous_chapter();
+      else
+        step_deal_series(-1);
       break;
     case cmd_next_chapter:
-      if (book_open == 1) next_chapter();
+      if (book_open == 1)
+        next_chapter();
+      else
+        step_deal_series(1);
       break;
     case cmd_book_editor: open_book_editor(); break;
     case cmd_open_kind:

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "lessons/answer_entry.h"
+#include "lessons/book_file.h"
 #include "lessons/card_entry.h"
 #include "lessons/question_box.h"
 #include "lessons/questions.h"
@@ -14,6 +15,8 @@
 #include "platform/window.h"
 #include "play_fixture.h"
 #include "script/later_tokens.h"
+#include "shell/dispatcher.h"
+#include "shell/options.h"
 #include "shell/languages.h"
 #include "shell/settings_files.h"
 #include "table/bidding_box.h"
@@ -112,6 +115,44 @@ TEST_F(EntryBox, EnteredCallsGoIntoTheAuctionUntilThreePasses) {
   EXPECT_EQ(call_count, 5);
   EXPECT_EQ(pass_count, 3);
   EXPECT_EQ(contract_level, 1);
+}
+
+
+// Outside a book, 107 and 1075 start call entry for the seat to act, or in a
+// declarer-play deal select the default suit; 108 gives the focus back to
+// the question controls.
+TEST_F(EntryBox, CallEntryCommandsStartEntryOrSelectTheDefaultSuit) {
+  for (int id : {cmd_call_entry, cmd_call_entry_2}) {
+    SCOPED_TRACE(id);
+    close_question_box();
+    reset_deal_for_dealer(1);
+    dispatch_command(play_window, id, nullptr, 0);
+    ASSERT_NE(question_box, nullptr);
+    EXPECT_STREQ(question_prompts[0], "Enter bid for South:");
+    EXPECT_EQ(bidding_box_shown, 1);
+  }
+  // In a book the command does nothing.
+  close_question_box();
+  book_open = 1;
+  dispatch_command(play_window, cmd_call_entry, nullptr, 0);
+  EXPECT_EQ(question_box, nullptr);
+  book_open = 0;
+
+  load_deal_a();
+  program_mode = 1;
+  start_play();
+  selected_suit = 0;
+  dispatch_command(play_window, cmd_call_entry, nullptr, 0);
+  EXPECT_EQ(question_box, nullptr);
+  EXPECT_NE(selected_suit, 0);
+  program_mode = 2;
+
+  platform::set_focus(nullptr);
+  const int option = option_108;
+  dispatch_command(play_window, cmd_option_108, nullptr, 0);
+  EXPECT_EQ(option_108, -option);
+  EXPECT_EQ(platform::focus_window(), play_window);
+  dispatch_command(play_window, cmd_option_108, nullptr, 0);
 }
 
 }  // namespace

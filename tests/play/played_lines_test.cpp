@@ -16,6 +16,12 @@
 #include "platform/test_mode.h"
 #include "play_fixture.h"
 #include "script/stepping.h"
+#include "shell/command_ids.h"
+#include "shell/dispatcher.h"
+#include "shell/options.h"
+#include "table/contents.h"
+#include "table/deal_chooser.h"
+#include "table/play_window.h"
 #include "shell/languages.h"
 #include "shell/settings_codec.h"
 #include "support/test_support.h"
@@ -146,4 +152,61 @@ TEST_F(PlayedLines, TheChooserFindsTheDealByItsTitle) {
   for (const char* title : {"S 09 Nowhere", "S .. Up", ""}) find_deal_file(title, 3);
   EXPECT_EQ(platform::test::beep_count(), 3);
   EXPECT_STREQ(current_path, "HANDS\\3\\ABC07.S07");
+}
+
+// Outside a book, the contents command keeps the played line of a deal of
+// the series before the chooser opens; previous and next step through the
+// series, from the end of one level into the next.
+TEST_F(PlayedLines, SeriesCommandsKeepTheLineAndStepThroughTheDeals) {
+  load_deal_a();
+  begin_declarer_play();
+  ASSERT_TRUE(student_plays("S4"));
+  ASSERT_TRUE(student_plays("S2"));
+  dispatch_command(play_window, cmd_contents, nullptr, 0);
+  EXPECT_TRUE(std::filesystem::exists(line_file()));
+  EXPECT_EQ(selection_screen, 2);
+  close_user_id_box();
+  clear_fixture();
+
+  for (int level : {2, 3})
+    for (const char* name : {"ABC07.S07", "ABC08.S08"}) {
+      std::filesystem::create_directories(folder / "program" / "HANDS" / std::to_string(level));
+      ASSERT_TRUE(platform::write_whole_path(folder / "program" / "HANDS" / std::to_string(level) / name, {'x'}));
+    }
+  book_open = 0;
+  chapter_count = 2;
+  std::strcpy(chapter_titles[0], "S 07 First");
+  std::strcpy(chapter_titles[1], "S 08 Second");
+  set_skill_level(2);
+  deal_index = 0;
+  const struct {
+    int id;
+    int level;
+    int deal;
+    const char* path;
+  } steps[] = {{cmd_next_chapter, 2, 1, "HANDS\\2\\ABC08.S08"},
+               {cmd_next_chapter, 3, 0, "HANDS\\3\\ABC07.S07"},
+               {cmd_previous_chapter, 2, 1, "HANDS\\2\\ABC08.S08"},
+               {cmd_previous_chapter, 2, 0, "HANDS\\2\\ABC07.S07"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.path);
+    deal_set_level = 2;
+    dispatch_command(play_window, step.id, nullptr, 0);
+    EXPECT_EQ(deal_index, step.deal);
+    EXPECT_EQ(chosen_deal_level, step.level);
+    EXPECT_STREQ(current_path, step.path);
+  }
+  // Nothing before the first deal of level 1, or without a series.
+  set_skill_level(1);
+  deal_index = 0;
+  dispatch_command(play_window, cmd_previous_chapter, nullptr, 0);
+  EXPECT_EQ(deal_index, 0);
+  EXPECT_STREQ(current_path, "HANDS\\2\\ABC07.S07");
+  deal_set_level = 0;
+  set_skill_level(2);
+  dispatch_command(play_window, cmd_next_chapter, nullptr, 0);
+  EXPECT_EQ(deal_index, 0);
+  chapter_count = 0;
+  if (play_window) platform::destroy_window(play_window);
+  play_window = nullptr;
 }

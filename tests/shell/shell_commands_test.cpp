@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "deals/deal_model.h"
+#include "deals/play_messages.h"
 #include "lessons/book.h"
+#include "platform/controls.h"
+#include "script/token_state.h"
 #include "lessons/link_follower.h"
 #include "script/script_engine.h"
 #include "platform/files.h"
@@ -164,6 +167,43 @@ TEST_F(ShellCommands, ReturnToLessonReopensTheChapterAtTheLinksStep) {
   const int later = step_count;
   dispatch_command(play_window, cmd_return_to_lesson, nullptr, 0);
   EXPECT_EQ(step_count, later);
+}
+
+
+// The claim outside declarer play asks "Tricks claimed:" and shows the
+// answer as the play result; a cancelled prompt keeps the old claim.
+TEST_F(ShellCommands, ClaimOutsideDeclarerPlayShowsTheTricksClaimed) {
+  current_chapter = 1;
+  open_chapter(1);
+  ASSERT_EQ(program_mode, 2);
+  tricks_needed = 9;
+  current_trick = 6;
+  trick_position = 1;
+  claimed_tricks = -1;
+  struct Answer {
+    const char* text;
+    unsigned button;
+    int claimed;
+    const char* shown;
+  };
+  for (const Answer& a : {Answer{"9", platform::answer_ok, 9, "9 Tricks claimed"},
+                          Answer{"1", platform::answer_ok, 1, "1 Trick claimed"},
+                          Answer{"40", platform::answer_ok, 13, "13 Tricks claimed"},
+                          Answer{"4", platform::answer_cancel, 13, "13 Tricks claimed"}}) {
+    SCOPED_TRACE(a.text);
+    static Answer answer;
+    answer = a;
+    platform::test::set_dialog_hook([](platform::WindowHandle dialog, const platform::DialogSpec& spec) {
+      EXPECT_EQ(spec.caption, "Tricks claimed:");
+      platform::set_item_text(dialog, 1066, answer.text);
+      platform::test::click_item(dialog, answer.button);
+      return 1;
+    });
+    dispatch_command(play_window, cmd_claim, nullptr, 0);
+    EXPECT_EQ(claimed_tricks, a.claimed);
+    EXPECT_STREQ(play_result_text, a.shown);
+  }
+  platform::test::set_dialog_hook(nullptr);
 }
 
 }  // namespace
