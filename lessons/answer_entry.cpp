@@ -21,6 +21,7 @@
 #include "lessons/questions.h"
 #include "platform/window.h"
 #include "script/later_tokens.h"
+#include "script/linear_box.h"
 #include "script/stepping.h"
 #include "script/text_copy.h"
 #include "shell/language_tables.h"
@@ -292,7 +293,7 @@ int register_lesson_classes() {
     wc.name = name;
     wc.procedure = std::string(name) == question_box_class      ? question_box_proc
                    : std::string(name) == contents_window_class ? contents_window_proc
-                                                                : platform::default_window_proc;
+                                                                : linear_box_proc;
     wc.style = platform::class_redraw_on_size;
     wc.has_background = true;
     if (!platform::register_window_class(wc)) return 0;

@@ -5,22 +5,20 @@
 
 #include <cstring>
 
-#include "lessons/question_panel_window.h"
 #include "platform/test_mode.h"
 #include "script/continue_button.h"
 #include "script/linear_box.h"
 #include "script/script_buffers.h"
 #include "script_test_support.h"
+#include "shell/startup.h"
 
 namespace {
 
 class LinearBox : public WithTableWindow {
  protected:
   void SetUp() override {
-    if (!platform::window_class_registered("Linear box"))
-      platform::register_window_class({"Linear box", linear_box_proc});
-    if (!platform::window_class_registered(question_panel_class))
-      platform::register_window_class({question_panel_class, question_panel_proc});
+    // The classes come from start-up's own registration, as in the program.
+    ASSERT_EQ(register_window_classes(0), 1);
     WithTableWindow::SetUp();
     create_linear_box();
     ASSERT_NE(linear_box, nullptr);
