@@ -220,7 +220,7 @@ DiagramExtent HandPainter::paint() {
         south_x = west && north ? right_ + s_ : L;
         put(1, south_x, T + 6 * h_);
         bottom_ += 6 * h_;
-      } else if (west || north || east) {
+      } else if (north) {
         bottom_ += 3 * h_;
       }
       if (north) {

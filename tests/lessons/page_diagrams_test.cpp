@@ -153,6 +153,8 @@ TEST_F(PageDiagrams, HandDiagramsTakeTheirPlaces) {
        {-1, T + 6 * h, T + 3 * h, T, T + 3 * h}},
       {"west_east_in_a_lesson", ",SAK,,SQJ", T + 4 * h + 1, {-1, -1, T, -1, T}},
       {"defence_no_south", ",SAK,SQJ,ST9", T + 7 * h + 1, {-1, -1, T + 3 * h, T, T + 3 * h}},
+      // Without South the diagram grows for North only.
+      {"west_alone", ",SAK,,", T + 4 * h + 1, {-1, -1, T + 3 * h, -1, -1}},
       {"pictures", "PSAKHQD2", Tp + card_height + 5 + 1, {-1, Tp, -1, -1, -1}},
   };
   for (const Case& c : cases) {
