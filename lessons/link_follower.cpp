@@ -31,6 +31,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/media.h"
+#include "script/dormant_tools.h"
 #include "script/later_tokens.h"
 #include "script/script_state.h"
 #include "script/text_copy.h"
@@ -39,6 +40,7 @@
 #include "shell/program_random.h"
 #include "table/bidding_box.h"
 #include "table/play_window.h"
+#include "table/table_dormant.h"
 
 char pending_link_text[40];
 char link_answer_text[100];
@@ -115,9 +117,19 @@ void play_clip(const char* resolved) {
 // The question of a ".BOX" link: the box file itself is not read. A box made
 // for the same kind of question (for a card during play, with the same own
 // hand) stays; otherwise the question is set up afresh in a new hidden box.
+// The box's caption is kept across the path and written onto the box that is
+// there at its end; a replay of a question still to be asked clears its
+// second character.
+void put_back_box_caption(std::string caption) {
+  if (question_box == nullptr) return;
+  if (lesson_replay == 1 && question_flags[0] == 1 && caption.size() > 1) caption.erase(1, 1);
+  platform::set_window_text(question_box, caption);
+}
+
 void follow_question_box() {
   const int old_kind = question_box_kind();
   const int old_own_hand = question_box_own_hand();
+  const std::string caption = question_box != nullptr ? platform::window_text(question_box) : std::string();
   if (question_box == nullptr) close_question_box();
   if (question_last < 0) {
     close_question_box();
@@ -127,9 +139,13 @@ void follow_question_box() {
   if (question_box != nullptr && old_kind == question_kinds[0] &&
       (old_kind != kind_card_in_play || old_own_hand == own_hand_flags[0][0])) {
     refresh_question_box();
+    put_back_box_caption(caption);
     return;
   }
-  if (lesson_replay == 1 && question_flags[0] == 1) return;
+  if (lesson_replay == 1 && question_flags[0] == 1) {
+    put_back_box_caption(caption);
+    return;
+  }
   close_question_box();
   bid_chosen_level = bid_chosen_call = -1;
   question_open = 1;
@@ -142,6 +158,7 @@ void follow_question_box() {
   }
   if (question_kinds[0] == kind_call) start_bidding_box();
   create_question_box();
+  put_back_box_caption(caption);
 }
 
 // An answer file of the question box (link id 3007): at most 1,000 bytes read
@@ -168,6 +185,11 @@ void read_answer_file(const char* resolved, const char* name) {
 // The window is kept and its content replaced, as the opener does for every
 // chapter.
 void open_followed_file(int id, const char* resolved, const char* name) {
+  // Unsaved entries are offered for saving, and an authoring panel of the old
+  // content does not outlive it.
+  confirm_save_on_close();
+  if (platform::is_window(editor_panel)) platform::destroy_window(editor_panel);
+  editor_panel = nullptr;
   chapter_page = current_page;
   opening_link_id = id;
   reset_deal_state();

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "core/deal_bytes.h"
+#include "deals/deal_model.h"
 #include "deals/content_path.h"
 #include "deals/opener.h"
 #include "lessons/book.h"
 #include "lessons/hotspots.h"
 #include "lessons/link_follower.h"
+#include "lessons/question_box.h"
 #include "lessons/questions.h"
 #include "platform/files.h"
 #include "platform/test_mode.h"
@@ -33,6 +35,7 @@
 #include "table/bidding_box.h"
 #include "table/contents.h"
 #include "table/play_window.h"
+#include "table/table_dormant.h"
 #include "table/table_input.h"
 
 namespace {
@@ -178,10 +181,18 @@ TEST_F(LinkActions, PackMemberOpensAndAMissingFileOnlyBeeps) {
   EXPECT_EQ(platform::test::beep_count(), beeps + 1);
   EXPECT_EQ(page(), "The packed page.");
 
-  // The follower itself asks the pack too.
+  // The follower itself asks the pack too. Unsaved entries are offered for
+  // saving first, and the authoring panel goes with the content it served.
+  open_editor_panel();
+  ASSERT_NE(editor_panel, nullptr);
+  const platform::WindowHandle panel = editor_panel;
+  changes_saved = 0;
   std::snprintf(image_path, sizeof image_path, "packed.lin");
   EXPECT_EQ(follow_link(3008), 1);
   EXPECT_STREQ(image_path, "packed.lin");
+  EXPECT_FALSE(platform::is_window(panel));
+  EXPECT_EQ(editor_panel, nullptr);
+  EXPECT_EQ(changes_saved, 1);
   EXPECT_EQ(page(), "The packed page.");
   EXPECT_EQ(platform::test::beep_count(), beeps + 1);
 }
@@ -262,11 +273,23 @@ TEST_F(LinkActions, SoundsAndQuestionBoxesAreTakenWithoutOpeningAFile) {
   EXPECT_EQ(follow_link(3008), 1);
   EXPECT_EQ(question_open, 1);
   EXPECT_EQ(answer_state, 0);
-  // A call question starts the bidding box.
+  // A call question starts the bidding box in a new box, which takes the
+  // old box's caption; a replay of the question still to be asked clears its
+  // second character.
+  ASSERT_NE(question_box, nullptr);
+  platform::set_window_text(question_box, "Q1 of 3");
   question_kinds[0] = kind_call;
   EXPECT_EQ(follow_link(3008), 1);
   EXPECT_EQ(question_open, 1);
   EXPECT_EQ(bidding_box_shown, 1);
+  ASSERT_NE(question_box, nullptr);
+  EXPECT_EQ(platform::window_text(question_box), "Q1 of 3");
+  lesson_replay = 1;
+  question_flags[0] = 1;
+  EXPECT_EQ(follow_link(3008), 1);
+  lesson_replay = 0;
+  question_flags[0] = 0;
+  EXPECT_EQ(platform::window_text(question_box), "Q of 3");
   // Without a question an open box closes.
   question_last = -1;
   EXPECT_EQ(follow_link(3008), 1);
