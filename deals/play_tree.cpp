@@ -11,6 +11,7 @@
 #include <new>
 
 #include "deals/defender_choice.h"
+#include "deals/play_editors.h"
 
 PlayNode* current_node;
 int current_child = -2;
@@ -38,6 +39,7 @@ void free_whole(PlayNode* node) {
   if (!node) return;
   for (int i = 0; i < 6; ++i) free_whole(node->children[i]);
   if (node == current_node) current_node = nullptr;
+  if (node == tree_editor_node) tree_editor_node = nullptr;
   delete node;
 }
 

@@ -4,8 +4,12 @@
 // deleted.
 #include <gtest/gtest.h>
 
+#include "deals/opener.h"
 #include "deals/play_editors.h"
+#include "deals/take_back.h"
 #include "play_fixture.h"
+#include "script/stepping.h"
+#include "shell/languages.h"
 
 TEST(TreeEditor, CommandsBuildAndPruneTheTree) {
   clear_fixture();
@@ -41,5 +45,39 @@ TEST(TreeEditor, CommandsBuildAndPruneTheTree) {
   EXPECT_EQ(tree_editor_node->last_child, 0);
   EXPECT_EQ(tree_editor_node->children[0]->child_index, 0);
   clear_fixture();
-  tree_editor_node = nullptr;
+  EXPECT_EQ(tree_editor_node, nullptr);
+}
+
+// The editor's node goes with the tree wherever the program frees it: a new
+// file, restart's pruning, take-back of a grown node. The next command then
+// works on the tree that is there, not through the freed node.
+TEST(TreeEditor, ForgetsItsNodeWhenTheTreeIsFreed) {
+  language_id = 3;
+  struct Case {
+    const char* name;
+    void (*free_it)();
+  };
+  const Case cases[] = {
+      {"open_file", [] { open_file("hands\\NONE\\MISSING.S01"); }},
+      {"restart", [] { restart_deal(); }},
+      {"take-back", [] { undo_card(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load_deal_a();
+    begin_declarer_play();  // W SK
+    ASSERT_TRUE(student_plays("S4"));  // E S8 follows
+    ASSERT_TRUE(student_plays("S2"));  // W SQ, the script's Free end
+    ASSERT_TRUE(student_plays("S5"));  // E's card grows the tree
+    ASSERT_NE(current_node, nullptr);
+    ASSERT_EQ(current_node->grown, 1);
+    tree_editor_node = current_node;
+
+    c.free_it();
+    EXPECT_EQ(tree_editor_node, nullptr);
+    if (!play_tree_root) add_node(nullptr, 2, "SK", node_bound);  // the next file's tree
+    tree_editor_command(tree_type_dead);
+    EXPECT_EQ(play_tree_root->node_type, node_dead);
+    clear_fixture();
+  }
 }
