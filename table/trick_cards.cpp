@@ -139,7 +139,6 @@ const TrickWords& words() {
   }
 }
 
-bool english_texts() { return &words() == &english; }
 
 // The text of one card: its first line, the article, suit and rank with what
 // ends the line, and the winner's third line (empty when there is none).
@@ -310,18 +309,23 @@ void draw_previous_trick(Canvas& dc) {
   const int last = std::clamp(trick_reveal_count, 1, 4);
   const bool texts = texts_wanted();
   const bool pictures = pictures_of_cards == 1;
-  // The trick area: the four trick places together.
+  // The four trick places together: the cards keep their arrangement in the box.
   Rect area{100000, 100000, -100000, -100000};
   for (int position = 1; position <= 4; ++position) {
     int x = trick_card_position(position, 0), y = trick_card_position(position, 1);
     area = {std::min(area.left, x), std::min(area.top, y), std::max(area.right, x + card_width),
             std::max(area.bottom, y + card_height)};
   }
+  // The box is sized from the trick area of the card flights.
+  trick_area_rect();
+  const int area_width = trick_area.right - trick_area.left, area_height = trick_area.bottom - trick_area.top;
+  // Every language but English takes the wider box, Polish too, whose words are English.
+  const bool english = language_id == language_english || language_id < 1 || language_id > 14;
   dc.select_font(trick_text_font);
   const int sample = dc.text_extent("2. West discarded").width;
-  int width = area.width() + 45 + (english_texts() ? 0 : 50) + (large_layout == 1 ? 30 : 0);
+  int width = area_width + 45 + (english ? 0 : 50) + (large_layout == 1 ? 30 : 0);
   if (texts) width += 2 * sample - 20;
-  int height = area.height() + 6 + (texts ? 6 * line_height() + 14 : 30);
+  int height = area_height + 6 + (texts ? 6 * line_height() + 14 : 30);
   const int W = client_width();
   const int bottom = table_bottom() - 10 - (pictures ? card_height : 15);
   const Rect box{W - 5 - width, bottom - height, W - 5, bottom};
@@ -332,7 +336,7 @@ void draw_previous_trick(Canvas& dc) {
 
   int dx;
   if (texts)
-    dx = box.left + 170 + (large_layout == 1 ? 80 : 0) - (english_texts() ? 0 : 25) - area.left;
+    dx = box.left + 170 + (large_layout == 1 ? 80 : 0) - (english ? 0 : 25) - area.left;
   else
     dx = box.right - 5 - area.right;
   if (big_cards_active == 1) dx -= 10;
@@ -343,8 +347,8 @@ void draw_previous_trick(Canvas& dc) {
     const int position = seat_to_screen(card.player);
     const int x = trick_card_position(position, 0) + dx;
     const int y = trick_card_position(position, 1) + dy;
-    draw_card_face(dc, card.suit, card.rank, winning_card(t, p, last) ? deck_highlighted : deck_normal, x, y,
-                   card_height, 1);
+    const bool highlight = (texts || yw_flag == 1) && winning_card(t, p, last);
+    draw_card_face(dc, card.suit, card.rank, highlight ? deck_highlighted : deck_normal, x, y, card_height, 1);
     if (!texts) continue;
     CardText text = card_text(t, p, 1, card.player == trick_winner[t] && valid_seat(trick_winner[t]));
     const CardLine m = measure_card_line(dc, text);

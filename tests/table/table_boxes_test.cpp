@@ -393,6 +393,43 @@ TEST_F(TableBoxes, TeamMatchStripUnderTheTable) {
   EXPECT_EQ(at(400, bottom_strip_y + 40), hand_brush.colour);
 }
 
+// The past box is sized from the trick area, wider in every language but
+// English (Polish too); its winning card is yellow only when texts or the
+// script's YW flag ask for it.
+TEST_F(TableBoxes, PastTrickBoxSizeByLanguageAndItsHighlight) {
+  contract(4, 1, 1);
+  play(2, 2, 14);
+  play(3, 3, 2);
+  play(4, 4, 2);
+  play(1, 1, 5, false);  // South ruffs and wins
+  current_trick = 2;
+  trick_position = 1;
+  hovered_trick = 0;
+  trick_reveal_count = 4;
+  const int area_width = trick_area.right - trick_area.left, area_height = trick_area.bottom - trick_area.top;
+  ASSERT_GT(area_width, 0);
+  const Colour yellow = rgb(255, 255, 49);
+  struct Case {
+    int language, extra_width;
+  } cases[] = {{3, 0}, {10, 50}, {5, 50}, {42, 0}};
+  for (const Case& c : cases) {
+    language_id = c.language;
+    set_language_strings();
+    paint();
+    EXPECT_EQ(previous_trick_box_rect.width(), area_width + 45 + c.extra_width) << c.language;
+    EXPECT_EQ(previous_trick_box_rect.height(), area_height + 36) << c.language;
+  }
+  language_id = 3;
+  set_language_strings();
+  yw_flag = 0;
+  paint();
+  EXPECT_EQ(count_colour(previous_trick_box_rect, yellow), 0);
+  yw_flag = 1;
+  paint();
+  EXPECT_GT(count_colour(previous_trick_box_rect, yellow), 200);
+  yw_flag = 0;
+}
+
 TEST_F(TableBoxes, TrickTextsCurrentAndPastInEnglishAndGerman) {
   contract(4, 1, 1);
   play(2, 2, 14);   // West leads the heart ace
