@@ -31,16 +31,32 @@ constexpr platform::Colour key_colour =
     platform::rgb(deck_sheet::key_red, deck_sheet::key_green, deck_sheet::key_blue);
 constexpr const char* deck_names[2] = {"WDECK", "DECK2"};
 
+platform::Bitmap read_deck_resource(int deck) {
+  std::vector<std::uint8_t> bytes;
+  if (!platform::load_resource(deck_names[deck], bytes)) return {};
+  return platform::load_bmp(bytes);
+}
+
 platform::Bitmap read_deck_picture(int deck) {
   std::string file = std::string("decks\\") + deck_names[deck] + deck_language_suffix(language_id) + ".bmp";
   std::vector<std::uint8_t> bytes;
   platform::Bitmap picture;
   if (platform::read_whole_file(file, bytes)) picture = platform::load_bmp(bytes);
-  if (!picture.valid()) {
-    bytes.clear();
-    if (platform::load_resource(deck_names[deck], bytes)) picture = platform::load_bmp(bytes);
-  }
+  if (!picture.valid()) picture = read_deck_resource(deck);
   return picture;
+}
+
+// The deck palette: the colour table of the built-in Fancy sheet, whatever
+// file stands in for it in this language.
+void build_deck_palette() {
+  platform::Bitmap sheet = read_deck_resource(1);
+  if (!sheet.valid()) return;
+  deck_palette = sheet.palette();
+  deck_palette_size = sheet.palette_used();
+  if (deck_palette_size == 0) {
+    int bits = sheet.source_bits();
+    deck_palette_size = bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
+  }
 }
 
 // Recolours the face of a picture that is not indexed, by colour.
@@ -100,14 +116,7 @@ void load_deck_bitmaps() {
     }
     platform::Bitmap normal = read_deck_picture(deck);
     if (!normal.valid()) continue;
-    if (deck == 1) {
-      deck_palette = normal.palette();
-      deck_palette_size = normal.palette_used();
-      if (deck_palette_size == 0) {
-        int bits = normal.source_bits();
-        deck_palette_size = bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
-      }
-    }
+    if (deck == 1) build_deck_palette();
     platform::Bitmap dimmed = normal.clone();
     platform::Bitmap highlighted = normal.clone();
     if (normal.indexed()) {
@@ -155,7 +164,7 @@ void draw_big_face(platform::Canvas& dc, int x, int y, int width, int height, in
   platform::Colour face = variant == deck_highlighted ? platform::rgb(255, 255, 0)
                           : variant == deck_dimmed    ? platform::rgb(192, 192, 192)
                                                       : platform::rgb(255, 255, 255);
-  dc.select_pen(platform::solid_pen(1, platform::rgb(64, 64, 64)));
+  dc.select_pen(platform::solid_pen(1, platform::rgb(0, 0, 0)));
   dc.select_brush(platform::solid_brush(face));
   dc.round_rect({x, y, x + bw, y + bh}, 8, 8);
   const int rank = deck_sheet::cell_rank(src_x);
@@ -229,8 +238,10 @@ void draw_card(platform::Canvas& dc, const platform::Bitmap& picture, const plat
     dc.clear_clip();
     return;
   }
-  // A face is rebuilt: its rounded face covers all that the stretched mask
-  // would clear, so the mask is not needed.
+  // A face is rebuilt over the stretched mask, so that its corner indices stay sharp.
+  dc.set_clip({x, y, x + std::min(width, full_w), y + shown_h});
+  dc.stretch_bitmap(dest, mask, source, platform::RasterOp::and_op);
+  dc.clear_clip();
   draw_big_face(dc, x, y, width, shown_h, src_x, src_y, variant_of(picture));
 }
 

@@ -131,6 +131,7 @@ TEST_F(Cards, BigCardIsRebuiltAtItsSize) {
   EXPECT_NE(dc.pixel(10 + 86, 10 + 100), felt);             // the card reaches 87 x 120
   EXPECT_EQ(dc.pixel(10 + 88, 10 + 60), felt);
   EXPECT_EQ(dc.pixel(10 + 40, 10 + 119 + 2), felt);
+  EXPECT_EQ(dc.pixel(10 + 43, 10), rgb(0, 0, 0));  // the face's outline is black
   int black = 0;  // the rank letter in the corner
   for (int y = 12; y < 36; ++y)
     for (int x = 12; x < 30; ++x)
@@ -156,6 +157,9 @@ TEST_F(Cards, LanguageFileReplacesTheBuiltInSheet) {
   language_id = 10;
   load_deck_bitmaps();
   EXPECT_EQ(deck_bitmaps[1][0].pixel(100, 100), rgb(9, 7, 7));
+  // The palette stays the built-in Fancy sheet's.
+  EXPECT_EQ(deck_palette[deck_sheet::key_index], rgb(49, 156, 0));
+  EXPECT_EQ(deck_palette[deck_sheet::yellow_index], rgb(255, 255, 49));
   EXPECT_EQ(deck_bitmaps[0][0].height(), 489);  // no WDECKGR: the built-in sheet
   platform::delete_file("decks\\DECK2GR.bmp");
   language_id = 3;
