@@ -171,7 +171,7 @@ struct Practice {
 };
 const Practice kPractice[] = {
     {"DP01.L01", "H4 HA C3"},
-    {"DP02.L02", "C2 C3 C7 C8 H4 HA DA D2 DK D5 D4 DQ"},
+    {"DP02.L02", "C2 C8 C7 CJ H4 HA DA D2 DK D5 D4 DQ"},
     {"DP03.L03", "C3 C4 C5 C8 D2 DA HA H4 HK H6 S2 SA SQ S3"},
     {"DP04.L04", "S5 SA"},
     {"DP05.L05", "H5 HA SK S7 SQ S8 SJ SA"},
