@@ -10,14 +10,19 @@
 #include <vector>
 
 #include "deals/deal_model.h"
+#include "deals/opener.h"
 #include "lessons/book.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/file_dialog.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/text_encoding.h"
+#include "script/dormant_tools.h"
 #include "shell/languages.h"
 #include "shell/pictures.h"
 #include "shell/startup.h"
+#include "table/deal_chooser.h"
 #include "table/play_window.h"
 #include "table/table_fonts.h"
 
@@ -99,6 +104,28 @@ long about_dialog_proc(platform::WindowHandle dialog, unsigned message, std::uin
   }
 }
 
+// A book file of the books folder, chosen in the open-file dialog. A name
+// outside the program's folders is refused.
+void open_book_of_books_folder() {
+  const auto chosen = platform::choose_file_to_open(play_window, "BOOKS", "Bridge book", "*.*");
+  if (!chosen || chosen->empty() || chosen->size() >= sizeof current_path || !platform::split_name(*chosen)) return;
+  open_file(chosen->c_str());
+}
+
+// The launcher's buttons act once the box has closed.
+void run_launcher_choice(int id) {
+  switch (id) {
+    case 100: switch_to_play_window(); break;
+    case 101: open_match_dialog(); break;
+    case 110:
+      platform::beep();
+      open_book_of_books_folder();
+      break;
+    case 102: open_book_of_books_folder(); break;
+    default: break;
+  }
+}
+
 std::string about_caption() {
   if (language_id == language_german) return std::string("Über die Selvarin"_cp1252.c_str());
   return "About Selvarin";
@@ -164,4 +191,5 @@ void show_about_dialog(int mode) {
   platform::run_dialog(about_is_splash ? play_window : nullptr, spec, about_dialog_proc);
   about_box_window = nullptr;
   delete_slot_picture(title_picture_slot);
+  if (mode == 2) run_launcher_choice(about_mode);
 }

@@ -30,32 +30,18 @@ std::map<std::string, std::map<std::string, std::string>>& tables() {
   return loaded;
 }
 
-std::vector<std::string> lines_of(const std::vector<std::uint8_t>& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::uint8_t b : bytes) {
-    if (b == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line.push_back(static_cast<char>(b));
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 void load_table(const char* code) {
-  std::vector<std::uint8_t> bytes;
-  if (!platform::read_whole_file(std::string(code) + "c", bytes)) return;
+  FileBuffer buffer;
+  if (!read_whole_file((std::string(code) + "c").c_str(), buffer)) return;
   auto& table = tables()[code];
   int count = 0;
-  for (const std::string& line : lines_of(bytes)) {
+  std::string line;
+  while (next_line(buffer, line)) {
     if (line.size() <= 6 || line[0] == '%' || line[0] == '#' || line[5] != '\t') continue;
     if (++count > translation_line_limit) break;
     table[line.substr(0, 5)] = line.substr(6);
   }
+  free_file_buffer(buffer);
 }
 
 bool code_is_safe(const char* code) {
@@ -69,7 +55,31 @@ bool code_is_safe(const char* code) {
 
 }  // namespace
 
+int read_whole_file(const char* name, FileBuffer& buffer) {
+  free_file_buffer(buffer);
+  return name && platform::read_whole_file(name, buffer.bytes) ? 1 : 0;
+}
+
+int next_line(FileBuffer& buffer, std::string& line) {
+  line.clear();
+  if (buffer.position >= buffer.bytes.size()) return 0;
+  while (buffer.position < buffer.bytes.size()) {
+    const char c = static_cast<char>(buffer.bytes[buffer.position++]);
+    if (c == '\n') break;
+    line.push_back(c);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return 1;
+}
+
+void free_file_buffer(FileBuffer& buffer) {
+  buffer.bytes.clear();
+  buffer.bytes.shrink_to_fit();
+  buffer.position = 0;
+}
+
 void xlate_init() {
+  tables().clear();
   load_table("09");
   load_table("0c");
 }
@@ -107,6 +117,15 @@ void load_seat_names_from_translation() {
   }
 }
 
+int xlate_test() {
+  xlate_init();
+  int found = 0;
+  char text[100];
+  for (const char* key : {"A0010", "A0011", "A0012", "A0013"})
+    if (xlate(key, text, sizeof text) >= 0) ++found;
+  return found;
+}
+
 int format_placeholders(const char* format, const char* const args[9], std::string& result) {
   constexpr std::size_t limit = 9999;
   result.clear();
@@ -130,7 +149,8 @@ int format_placeholders(const char* format, const char* const args[9], std::stri
   return short_of_something;
 }
 
-int charset_for_language_code(const char* code) {
+int charset_for_language_code(const char* code, std::string* face) {
+  if (face) face->clear();
   struct Row {
     const char* code;
     int charset;
@@ -138,6 +158,7 @@ int charset_for_language_code(const char* code) {
   const Row rows[] = {{"11", 128}, {"04", 134}, {"08", 161}, {"1f", 162}, {"0d", 177},
                       {"01", 178}, {"19", 204}, {"05", 238}, {"0e", 238}, {"15", 238}};
   if (!code) return 0;
+  if (face && std::strcmp(code, "04") == 0) *face = "Simkai";
   for (const Row& row : rows)
     if (std::strcmp(row.code, code) == 0) return row.charset;
   return 0;
@@ -148,10 +169,10 @@ int players_count = 0;
 
 void read_players_list() {
   players_count = 0;
-  std::vector<std::uint8_t> bytes;
-  if (!platform::read_whole_file("players\\players.txt", bytes)) return;
-  for (const std::string& line : lines_of(bytes)) {
-    if (players_count >= 50) break;
+  FileBuffer buffer;
+  if (!read_whole_file("players\\players.txt", buffer)) return;
+  std::string line;
+  while (players_count < 50 && next_line(buffer, line)) {
     PlayerEntry& entry = players_list[players_count];
     std::size_t a = line.find(',');
     std::size_t b = a == std::string::npos ? a : line.find(',', a + 1);
@@ -162,6 +183,7 @@ void read_players_list() {
     std::snprintf(entry.second, sizeof entry.second, "%s", fields[2].c_str());
     ++players_count;
   }
+  free_file_buffer(buffer);
 }
 
 void read_last_user() {

@@ -27,6 +27,9 @@ Colour& whose_turn_colour = colour_set.whose_turn_colour;
 
 SettingsStream file_stream;
 char user_code[4] = "";
+int quiz_mode = 0;
+char quiz_user_name[31] = "";
+char quiz_user_city[31] = "";
 
 Colour* colour_of_command(int command_id) {
   switch (command_id) {
@@ -62,6 +65,17 @@ constexpr const char* resume_write_name = "lastfile";
 
 // A user code names a file: only 1 to 3 letters or digits are accepted.
 std::string profile_name() { return std::string("profiles\\nprofile.") + user_code; }
+
+// The quiz user's name names a file: only letters and digits are accepted.
+bool quiz_user_name_is_safe() {
+  int n = 0;
+  for (; quiz_user_name[n]; ++n) {
+    const char c = quiz_user_name[n];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return n > 0 && n <= 30;
+}
+std::string quiz_profile_name() { return std::string("profiles\\tpqprof.") + quiz_user_name; }
 
 bool load_stream(const char* name) {
   std::vector<std::uint8_t> bytes;
@@ -153,26 +167,10 @@ int write_colour_file() {
   return save_stream(colour_file_name) ? 1 : 0;
 }
 
-void read_profile() {
-  if (!user_code_is_safe()) return;
-  if (!load_stream(profile_name().c_str())) return;
-  // Only a complete profile is applied: a short or damaged one would set the
-  // options to values that their toggles can never bring back.
-  if (file_stream.bytes.size() < profile_size || file_stream.get() != profile_marker) {
-    file_stream = SettingsStream{};
-    return;
-  }
-  int pictures = get_signed();
-  if (pictures > 1) pictures -= 10;
-  pictures_of_cards = normalised_toggle(pictures);
-  big_deal_available = 1;
-  confirm_end_of_trick = normalised_toggle(get_signed());
-  show_played_cards = normalised_toggle(get_signed());
-  autoplay_interval = get_hundreds();
-  skill_level = file_stream.get();
-  chosen_deal_level = skill_level;
-  series_letter = static_cast<char>(file_stream.get());
-  deal_number = get_hundreds();
+namespace {
+
+// Bytes 10-45: the window rectangle, its state and the nine colours.
+void read_window_and_colours() {
   platform::Rect rect;
   rect.left = get_coordinate();
   rect.top = get_coordinate();
@@ -181,12 +179,10 @@ void read_profile() {
   saved_window_rect = rect;  // brought onto the screen by the profile_read event
   window_state = file_stream.get();
   read_colours();
-  annotate_cards = normalised_toggle(get_signed());
-  get_signed();
-  big_deal = -1;
-  sound_on = normalised_toggle(get_signed());
-  get_signed();
-  if (count_window_on != 1 && count_window_on != -1) count_window_on = -1;
+}
+
+// Bytes 50-60; the layout and card size (57, 58) go to the profile_read event.
+void read_option_tail() {
   int font = get_signed();
   font_choice = (font == -1 || font == 1 || font == 2) ? font : 1;
   set_font_face();
@@ -210,28 +206,16 @@ void read_profile() {
   if (core_events.profile_read) core_events.profile_read(layout, cards);
 }
 
-void write_profile() {
-  if (!user_code_is_safe()) return;
-  file_stream = SettingsStream{};
-  file_stream.open = 1;
-  file_stream.put(profile_marker);
-  file_stream.put(pictures_of_cards + 110);
-  put_signed(confirm_end_of_trick);
-  put_signed(show_played_cards);
-  put_pair(autoplay_interval, 100);
-  file_stream.put(skill_level);
-  file_stream.put(static_cast<unsigned char>(series_letter));
-  put_pair(deal_number, 100);
+void put_window_and_colours() {
   put_pair(saved_window_rect.left, 50);
   put_pair(saved_window_rect.top, 50);
   put_pair(saved_window_rect.right, 50);
   put_pair(saved_window_rect.bottom, 50);
   file_stream.put(window_state);
   write_colours();
-  put_signed(annotate_cards);
-  put_signed(big_deal);
-  put_signed(sound_on);
-  put_signed(count_window_on);
+}
+
+void put_option_tail() {
   put_signed(font_choice);
   put_signed(animate_cards);
   put_signed(deck_style);
@@ -243,6 +227,137 @@ void write_profile() {
   put_signed(big_cards);
   put_signed(show_option);
   put_signed(flash_option);
+}
+
+// A string of at most 30 bytes and its NUL; false when no NUL comes in time.
+bool get_quiz_string(char (&out)[31]) {
+  char text[31];
+  for (int n = 0; n < 31; ++n) {
+    const int b = file_stream.get();
+    if (b < 0) return false;
+    text[n] = static_cast<char>(b);
+    if (b == 0) {
+      std::memcpy(out, text, static_cast<std::size_t>(n) + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+void put_quiz_string(const char* text) {
+  for (std::size_t n = 0; n < 30 && text[n]; ++n) file_stream.put(static_cast<unsigned char>(text[n]));
+  file_stream.put(0);
+}
+
+void write_quiz_profile() {
+  if (!quiz_user_name_is_safe()) {
+    quiz_user_name[0] = 0;
+    quiz_user_city[0] = 0;
+    return;
+  }
+  file_stream = SettingsStream{};
+  file_stream.open = 1;
+  file_stream.put(quiz_profile_marker);
+  put_window_and_colours();
+  put_quiz_string(quiz_user_name);
+  put_quiz_string(quiz_user_city);
+  put_option_tail();
+  if (!save_stream(quiz_profile_name().c_str())) {
+    quiz_user_name[0] = 0;
+    quiz_user_city[0] = 0;
+  }
+}
+
+// Only a complete quiz profile is applied: the marker, bytes 10-45, two
+// strings ended in time and the eleven bytes after them.
+void read_quiz_profile() {
+  if (!quiz_user_name_is_safe()) return;
+  if (!load_stream(quiz_profile_name().c_str())) {
+    write_quiz_profile();
+    return;
+  }
+  char name[31];
+  char city[31];
+  constexpr std::size_t strings_start = 1 + 36;
+  bool complete = file_stream.bytes.size() >= strings_start + 2 + 11 && file_stream.get() == quiz_profile_marker;
+  if (complete) {
+    file_stream.position = strings_start;
+    complete = get_quiz_string(name) && get_quiz_string(city) &&
+               file_stream.bytes.size() - file_stream.position >= 11;
+  }
+  if (!complete) {
+    file_stream = SettingsStream{};
+    return;
+  }
+  const std::size_t tail = file_stream.position;
+  file_stream.position = 1;
+  read_window_and_colours();
+  std::memcpy(quiz_user_name, name, sizeof name);
+  std::memcpy(quiz_user_city, city, sizeof city);
+  file_stream.position = tail;
+  read_option_tail();
+}
+
+}  // namespace
+
+bool quiz_profile_applies() { return (program_mode == 6 || quiz_mode == 1) && quiz_user_name[0] != 0; }
+
+void read_profile() {
+  if (quiz_profile_applies()) {
+    read_quiz_profile();
+    return;
+  }
+  if (!user_code_is_safe()) return;
+  if (!load_stream(profile_name().c_str())) return;
+  // Only a complete profile is applied: a short or damaged one would set the
+  // options to values that their toggles can never bring back.
+  if (file_stream.bytes.size() < profile_size || file_stream.get() != profile_marker) {
+    file_stream = SettingsStream{};
+    return;
+  }
+  int pictures = get_signed();
+  if (pictures > 1) pictures -= 10;
+  pictures_of_cards = normalised_toggle(pictures);
+  big_deal_available = 1;
+  confirm_end_of_trick = normalised_toggle(get_signed());
+  show_played_cards = normalised_toggle(get_signed());
+  autoplay_interval = get_hundreds();
+  skill_level = file_stream.get();
+  chosen_deal_level = skill_level;
+  series_letter = static_cast<char>(file_stream.get());
+  deal_number = get_hundreds();
+  read_window_and_colours();
+  annotate_cards = normalised_toggle(get_signed());
+  get_signed();
+  big_deal = -1;
+  sound_on = normalised_toggle(get_signed());
+  get_signed();
+  if (count_window_on != 1 && count_window_on != -1) count_window_on = -1;
+  read_option_tail();
+}
+
+void write_profile() {
+  if (quiz_profile_applies()) {
+    write_quiz_profile();
+    return;
+  }
+  if (!user_code_is_safe()) return;
+  file_stream = SettingsStream{};
+  file_stream.open = 1;
+  file_stream.put(profile_marker);
+  file_stream.put(pictures_of_cards + 110);
+  put_signed(confirm_end_of_trick);
+  put_signed(show_played_cards);
+  put_pair(autoplay_interval, 100);
+  file_stream.put(skill_level);
+  file_stream.put(static_cast<unsigned char>(series_letter));
+  put_pair(deal_number, 100);
+  put_window_and_colours();
+  put_signed(annotate_cards);
+  put_signed(big_deal);
+  put_signed(sound_on);
+  put_signed(count_window_on);
+  put_option_tail();
   save_stream(profile_name().c_str());
 }
 

@@ -76,6 +76,18 @@ void read_profile();
 // Writes the profile of user_code (nothing when user_code is empty).
 void write_profile();
 
+// The panel quiz's own profile "profiles\tpqprof.<quiz user name>" (marker
+// 189): the window and colours of bytes 10-45, the quiz user's name and city
+// (each at most 30 bytes and its NUL), then bytes 50-60. It takes the place
+// of the user profile in both directions while the quiz runs (program mode 6
+// or quiz_mode 1) with a quiz user name, which nothing in the program sets.
+constexpr int quiz_profile_marker = 189;
+extern int quiz_mode;
+extern char quiz_user_name[31];
+extern char quiz_user_city[31];
+// True while the quiz profile takes the user profile's place.
+bool quiz_profile_applies();
+
 // The resume record: a book code and ".bok", a NUL, then six bytes.
 struct LastFileRecord {
   char name[102];    // always NUL-terminated

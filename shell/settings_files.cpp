@@ -3,7 +3,9 @@
 
 #include <array>
 
+#include "deals/deal_model.h"
 #include "platform/controls.h"
+#include "script/token_state.h"
 #include "table/repaint.h"
 
 SolidBrush deal_brush;
@@ -54,6 +56,10 @@ int choose_colour(platform::WindowHandle owner, int command_id) {
   if (!chosen) return 0;
   if (target) *target = colour;
   recreate_colour_brushes();
+  // In the quiz the page is painted on the Hand colour.
+  if (command_id == 1056 && (program_mode == 6 || quiz_mode == 1))
+    background_brush = static_cast<unsigned>(platform::red_of(colour)) << 16 |
+                       static_cast<unsigned>(platform::green_of(colour)) << 8 | platform::blue_of(colour);
   repaint_table(1);
   return 1;
 }

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/geometry.h"
+#include "platform/html_view.h"
 #include "platform/media.h"
 #include "platform/screen.h"
 #include "platform/test_mode.h"

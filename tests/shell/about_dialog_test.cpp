@@ -126,4 +126,43 @@ TEST_F(AboutBox, SplashTakesThePictureSizeAndClosesAfterFiveSeconds) {
   EXPECT_TRUE(timed);
 }
 
+// The launcher (mode 2) and the main menu (mode 3): their buttons stacked at
+// a tenth of the width, each 80% wide and 80% / count of the height high.
+TEST_F(AboutBox, LauncherAndMainMenuStackTheirButtons) {
+  write_bmp("HANDS/STB/STB.bmp", 300, 100);
+  struct Mode {
+    int mode;
+    const char* caption;
+    std::vector<unsigned> ids;
+    int height;
+    bool title_picture;
+  };
+  for (const Mode& m : {Mode{2, "Selvarin", {100, 101, 102, 110, 103}, 100 + 20 + 130, true},
+                        Mode{3, "Main menu", {108, 107, 103}, 190 + 130, false}}) {
+    SCOPED_TRACE(m.mode);
+    platform::DialogSpec shown;
+    bool picture = false;
+    platform::test::set_dialog_hook([&](platform::WindowHandle, const platform::DialogSpec& spec) {
+      shown = spec;
+      picture = slot_has_picture(1) == 1;
+      return 103;
+    });
+    show_about_dialog(m.mode);
+    EXPECT_EQ(picture, m.title_picture);
+    EXPECT_EQ(shown.caption, m.caption);
+    EXPECT_EQ(shown.height, m.height);
+    ASSERT_EQ(shown.controls.size(), m.ids.size());
+    const int count = static_cast<int>(m.ids.size());
+    const int step = shown.height * 8 / 10 / count;
+    for (int i = 0; i < count; ++i) {
+      const platform::ControlSpec& button = shown.controls[static_cast<std::size_t>(i)];
+      EXPECT_EQ(button.id, m.ids[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(button.rect.left, shown.width / 10);
+      EXPECT_EQ(button.rect.top, shown.height / 10 + i * step);
+      EXPECT_EQ(button.rect.width(), shown.width * 8 / 10);
+      EXPECT_EQ(button.rect.height(), step);
+    }
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/test_mode.h"
+#include "script/token_state.h"
 #include "shell/options.h"
 #include "shell/settings_files.h"
 #include "shell/startup.h"
@@ -257,6 +258,89 @@ TEST_F(SettingsFiles, ColourChooserCancelAndChoose) {
   EXPECT_EQ(dummy_colour, default_colour_set.dummy_colour);
   EXPECT_EQ(choose_colour(nullptr, 1058), 1);
   EXPECT_EQ(played_cards_colour, platform::rgb(9, 8, 7));
+  platform::test::reset();
+}
+
+// The quiz profile takes the user profile's place while the quiz runs with a
+// quiz user: window, colours, name and city, then bytes 50-60.
+TEST_F(SettingsFiles, QuizProfileRoundTripAndItsDamagedForms) {
+  quiz_mode = 1;
+  std::strcpy(quiz_user_name, "Maria");
+  std::strcpy(quiz_user_city, "Aarhus");
+  saved_window_rect = {-10, 25, 700, 650};
+  window_state = 2;
+  hand_colour = platform::rgb(1, 2, 3);
+  font_choice = 2;
+  animation_delay = 17;
+  flash_option = 1;
+  sound_on = -1;
+  write_profile();
+  EXPECT_FALSE(shell_test::user_file_exists(profile_file));
+  std::vector<std::uint8_t> bytes = shell_test::read_user_file("profiles/tpqprof.Maria");
+  ASSERT_EQ(bytes.size(), 1u + 36 + 6 + 7 + 11);
+  EXPECT_EQ(bytes[0], 189);
+  EXPECT_EQ(bytes[1], 50);  // -10 / 50 + 50
+  EXPECT_EQ(bytes[2], 40);  // -10 % 50 + 50
+  EXPECT_EQ(std::string(bytes.begin() + 37, bytes.begin() + 50), std::string("Maria\0Aarhus\0", 13));
+  EXPECT_EQ(bytes[50], 102);  // font_choice
+  EXPECT_EQ(bytes[60], 101);  // flash_option
+
+  set_default_colours();
+  saved_window_rect = {};
+  font_choice = -1;
+  animation_delay = 0;
+  sound_on = 1;  // not in the quiz profile
+  std::strcpy(quiz_user_city, "");
+  read_profile();
+  EXPECT_EQ(saved_window_rect.left, -10);
+  EXPECT_EQ(window_state, 2);
+  EXPECT_EQ(hand_colour, platform::rgb(1, 2, 3));
+  EXPECT_STREQ(quiz_user_city, "Aarhus");
+  EXPECT_EQ(font_choice, 2);
+  EXPECT_EQ(animation_delay, 17);
+  EXPECT_EQ(sound_on, 1);
+
+  // A city without its NUL in time, or a short file, changes nothing.
+  std::vector<std::uint8_t> long_city(bytes.begin(), bytes.begin() + 43);
+  long_city.insert(long_city.end(), 40, 'x');
+  long_city.insert(long_city.end(), 11, 101);
+  for (const auto& damaged : {long_city, std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1)}) {
+    shell_test::write_user_file("profiles/tpqprof.Maria", damaged);
+    font_choice = -1;
+    read_profile();
+    EXPECT_EQ(font_choice, -1);
+  }
+
+  // A missing quiz profile is written at once; a name unfit for a file name
+  // is dropped with the city.
+  std::strcpy(quiz_user_name, "Ole");
+  read_profile();
+  EXPECT_TRUE(shell_test::user_file_exists("profiles/tpqprof.Ole"));
+  std::strcpy(quiz_user_name, "../x");
+  write_profile();
+  EXPECT_STREQ(quiz_user_name, "");
+  EXPECT_STREQ(quiz_user_city, "");
+  // Without a quiz user the user profile is written again.
+  write_profile();
+  EXPECT_TRUE(shell_test::user_file_exists(profile_file));
+  quiz_mode = 0;
+}
+
+TEST_F(SettingsFiles, InTheQuizTheHandColourIsThePageBackground) {
+  platform::test::set_colour_hook([](Colour& c) {
+    c = platform::rgb(9, 8, 7);
+    return true;
+  });
+  background_brush = 0xFFFFFF;
+  EXPECT_EQ(choose_colour(nullptr, 1056), 1);
+  EXPECT_EQ(background_brush, 0xFFFFFFu);
+  quiz_mode = 1;
+  EXPECT_EQ(choose_colour(nullptr, 1057), 1);
+  EXPECT_EQ(background_brush, 0xFFFFFFu);
+  EXPECT_EQ(choose_colour(nullptr, 1056), 1);
+  EXPECT_EQ(background_brush, 0x090807u);
+  quiz_mode = 0;
+  background_brush = 0xFFFFFF;
   platform::test::reset();
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "deals/deal_model.h"
@@ -18,6 +20,7 @@
 #include "script/stepping.h"
 #include "shell/command_ids.h"
 #include "shell/command_state.h"
+#include "shell/about_dialog.h"
 #include "shell/dispatcher.h"
 #include "shell/settings_files.h"
 #include "shell/options.h"
@@ -204,6 +207,50 @@ TEST_F(ShellCommands, ClaimOutsideDeclarerPlayShowsTheTricksClaimed) {
     EXPECT_STREQ(play_result_text, a.shown);
   }
   platform::test::set_dialog_hook(nullptr);
+}
+
+// The launcher's buttons act once the box has closed: 100 the deal chooser,
+// 101 a match file, 102 and 110 (with a beep) a book of the books folder.
+TEST_F(ShellCommands, LauncherButtonsOpenTheirChoosers) {
+  struct Choice {
+    unsigned button;
+    const char* folder;
+    int beeps;
+  };
+  for (const Choice& c : {Choice{101, "matches", 0}, Choice{102, "BOOKS", 0}, Choice{110, "BOOKS", 1}}) {
+    SCOPED_TRACE(c.button);
+    platform::test::reset();
+    std::string asked;
+    platform::test::set_dialog_hook([&](platform::WindowHandle dialog, const platform::DialogSpec&) {
+      platform::test::click_item(dialog, c.button);
+      return 0;
+    });
+    platform::test::set_open_file_hook(
+        [&](const std::string& folder, const std::string&, const std::string&) -> std::optional<std::string> {
+          asked = folder;
+          if (c.button == 110) return std::string("BOOKS\\vrln.lin");
+          return std::nullopt;
+        });
+    show_about_dialog(2);
+    if (c.button != 110) {  // the book opened shows its own box
+      EXPECT_EQ(about_mode, static_cast<int>(c.button));
+    }
+    EXPECT_EQ(asked, c.folder);
+    EXPECT_EQ(platform::test::beep_count(), c.beeps);
+  }
+  // The chosen book is opened.
+  EXPECT_EQ(book_open, 1);
+  EXPECT_EQ(selection_screen, 1);
+
+  platform::test::set_dialog_hook([](platform::WindowHandle dialog, const platform::DialogSpec&) {
+    platform::test::click_item(dialog, 100);
+    return 0;
+  });
+  show_about_dialog(2);
+  EXPECT_EQ(selection_screen, 2);
+  EXPECT_NE(user_id_box, nullptr);
+  close_user_id_box();
+  platform::test::reset();
 }
 
 }  // namespace
