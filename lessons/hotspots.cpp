@@ -218,6 +218,10 @@ void jump_to_deal_record() {
     platform::beep();
     return;
   }
+  seek_deal_record();
+}
+
+void seek_deal_record() {
   const int from_step = step_count;
   const int from_segment = target_segment;
   step_count = 0;

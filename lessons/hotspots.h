@@ -37,6 +37,9 @@ void cancel_link_hover();
 void open_web_link();
 void jump_to_deal_record();
 void open_file_link();
+// Replays the script from its start to the deal record named in search_name
+// (a match's board command sets it directly).
+void seek_deal_record();
 
 // The address a web link's text opens: a doubled tilde made single, a
 // trailing blank dropped, "http://" in front unless it names http or https,

@@ -185,7 +185,7 @@ void go_to_board(int room, int board) {
   std::snprintf(commentary_text, commentary_text_size, "^*G%c%i,", room == 0 ? 'o' : 'c', board);
   commentary_length = static_cast<int>(std::strlen(commentary_text));
   std::snprintf(search_name, sizeof search_name, "%c%i", room == 0 ? 'O' : 'C', board);
-  jump_to_deal_record();
+  seek_deal_record();
   intro_seen = -1;
   chosen_room = room;
   read_other_room_auction(room, board);

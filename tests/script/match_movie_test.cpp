@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "shell/pictures.h"
 #include "script/later_tokens.h"
+#include "script/match_movie.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "script/token_state.h"
@@ -139,4 +140,15 @@ TEST(MatchMovie, TeamFlagsByNameAndNoFlagForAStrangeName) {
   EXPECT_EQ(slot_has_picture(2), 1);
   EXPECT_EQ(slot_has_picture(3), 0) << "a name that is no plain name gives no flag";
   platform::set_program_folder(saved);
+}
+
+TEST(MatchMovie, ABoardCommandShowsThatBoardsRecord) {
+  load_script_text(read_fixture("script/team_match.lin"));
+  step_forward();
+  go_to_board(1, 2);
+  EXPECT_EQ(current_board, 2);
+  EXPECT_EQ(current_room, 1);
+  EXPECT_EQ(page_text().find("^*G"), std::string::npos) << "the page is the record's, not the link";
+  EXPECT_EQ(dealer, 4) << "board 2's deal is on the table";
+  EXPECT_STREQ(heading_lines[1], "Closed room");
 }
