@@ -396,10 +396,13 @@ void run_to_end() {
     }
   } else if (program_mode == 1) {
     quick_play = 2;
-    while (next_card_index >= 1 && next_card_index <= card_list[0] && next_card_index <= 52 &&
-           current_trick <= 13) {
+    // The recorded line is read at the play's own position: the program's
+    // defenders play inside commit_card, and a card that left the line ends it.
+    while (current_trick <= 13 && line_deviation == 0) {
       if (!finish_waiting_trick()) break;
-      const int code = card_list[next_card_index];
+      const int index = 4 * (current_trick - 1) + trick_position;
+      if (current_trick > 13 || index < 1 || index > card_list[0] || index > 52) break;
+      const int code = card_list[index];
       if (!valid_card_code(code) || card_owner[code_suit(code)][code_rank(code)] <= 0) break;
       const int before = current_trick * 10 + trick_position;
       selected_suit = code_suit(code);

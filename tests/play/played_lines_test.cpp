@@ -210,3 +210,31 @@ TEST_F(PlayedLines, SeriesCommandsKeepTheLineAndStepThroughTheDeals) {
   if (play_window) platform::destroy_window(play_window);
   play_window = nullptr;
 }
+
+TEST_F(PlayedLines, RunToEndPlaysTheRecordedLineUntilPlayLeavesIt) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> line;
+    int loaded;           // a played line read: the program's cards are compared with it
+    int trick, position;  // where the play stands after run to end
+  };
+  const Case cases[] = {
+      // SK is the program's lead; S4 and S2 are the student's, East's S8 the program's.
+      {"the whole four-card line", {"SK", "S4", "S8", "S2"}, 0, 2, 2},
+      {"East leaves the line at its card", {"SK", "S4", "S7", "S2"}, 1, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load_deal_a();
+    begin_declarer_play();
+    std::memset(card_list, 0, sizeof card_list);
+    for (std::size_t i = 0; i < c.line.size(); ++i) card_list[i + 1] = card(c.line[i]);
+    card_list[0] = static_cast<int>(c.line.size());
+    played_line_loaded = c.loaded;
+    line_deviation = 0;
+    run_to_end();
+    EXPECT_EQ(current_trick, c.trick);
+    EXPECT_EQ(trick_position, c.position);
+    EXPECT_EQ(trick_table[1][2].suit * 20 + trick_table[1][2].rank, card("S4"));
+  }
+}
