@@ -457,8 +457,15 @@ void movie_token_action(int at_target, int text_flag, int code) {
       }
       break;
     case tok_DB:
-      if (at_target && (target_step == -1 || step_count >= target_step - 1))
-        copy_text(link_name, sizeof link_name, arg);
+      if (at_target && (target_step == -1 || step_count >= target_step - 1)) {
+        // A name cut to fit could name another file: it is refused whole.
+        if (std::strlen(arg) < sizeof link_name) {
+          copy_text(link_name, sizeof link_name, arg);
+        } else {
+          link_name[0] = 0;
+          if (lesson_replay == 0) platform::beep();
+        }
+      }
       break;
     case tok_SE:
       if (at_target && quick_play == 0 && step_list_mode == 0 && std::strlen(arg) <= 39) {

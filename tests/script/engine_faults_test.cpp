@@ -205,3 +205,16 @@ TEST(ScriptClaims, AClaimNoStopShowsScoresNothing) {
 }
 
 }  // namespace
+
+TEST_F(ScriptFiles, ALinkNameTooLongForItsBufferIsRefusedNotCut) {
+  // The 45-character name cut to 39 would be the name of the other file.
+  const std::string fits(35, 'A');
+  std::filesystem::create_directories(folder_ / "L");
+  write(("L/" + fits + ".LIN").c_str(), "nt|other file|pg||");
+  write("L/ONE.LIN", "nt|a|pg||db|" + fits + ".LINXXXXXX|nt|b|pg||nt|c|pg||");
+  open_script_file("L\\ONE.LIN");
+  const int beeps = platform::test::beep_count();
+  step_forward();
+  EXPECT_EQ(page_text(), "b");
+  EXPECT_EQ(platform::test::beep_count(), beeps + 1);
+}
