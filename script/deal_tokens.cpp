@@ -325,7 +325,14 @@ void take_back_calls_token(const char* argument) {
 void explain_call_token(const char* argument) {
   int row = auction_row == -1 ? auction_rows : auction_row;
   int column = auction_column - 1;
-  if (column == 0) {
+  // A script's passed-out auction leaves the cell on its fourth pass.
+  const bool passed_out_here = auction_row >= 1 && auction_row <= 20 && auction_column >= 1 && auction_column <= 4 &&
+                               pass_count >= 3 && tricks_needed == 0 &&
+                               auction_grid[auction_row][auction_column].level == 0 &&
+                               auction_grid[auction_row][auction_column].call == call_pass;
+  if (passed_out_here) {
+    column = auction_column;
+  } else if (column == 0) {
     column = 4;
     if (auction_row != -1) --row;
   }

@@ -88,6 +88,13 @@ const DealCase deal_cases[] = {
        EXPECT_STREQ(call_annotations[1][4], "Pass again") << "South's pass, the column before the next";
        EXPECT_STREQ(call_annotations[2][1], "Last") << "after the auction: the last call of the last round";
      }},
+    {"AN after a passed-out auction explains the fourth pass",
+     std::string(deal_n) + "mb|p|mb|p|mb|p|mb|p|an|Nobody opens|",
+     [] {
+       // North deals: the passes stand in row 1 at North, East, South and row 2 at West.
+       EXPECT_STREQ(call_annotations[2][1], "Nobody opens");
+       EXPECT_STREQ(call_annotations[1][4], "");
+     }},
     {"a star after the auction sets the tricks needed", std::string(deal_n) + "mb|1N|mb|p|mb|p|mb|p|mb|*9|",
      [] { EXPECT_EQ(tricks_needed, 9); }},
     {"a runaway auction stops inside the tables", std::string(deal_n) + "mb|" + std::string(300, 'x') + "|",
