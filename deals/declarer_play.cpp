@@ -229,9 +229,7 @@ void commit_card() {
     }
     if (play_window_exists()) repaint_table(1);
   }
-  if (program_mode == 2 && match_header_seen && !pairs_event && current_trick == 14) {
-    score_shown_board();
-  } else if (program_mode == 2 && entry_active && current_trick < 14 && step_list_mode == 0) {
+  if (program_mode == 2 && entry_active && current_trick < 14 && step_list_mode == 0) {
     open_card_entry_box();
   }
   after_card_hook();
@@ -377,6 +375,12 @@ void play_card() {
     trick_position = 1;
     update_claim_button();
     if (play_window_exists()) gather_trick(1);
+    if (current_trick == 14 && program_mode == 2 && match_header_seen && !pairs_event) {
+      // A match board played out ends as a claimed one does: the tricks
+      // taken, then the result line with the swing.
+      show_play_result();
+      score_shown_board();
+    }
     if (current_trick < 14) {
       trick_leader[current_trick] = seat_to_play;
       trick_table[current_trick][1].player = seat_to_play;

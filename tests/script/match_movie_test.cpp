@@ -14,6 +14,7 @@
 #include <string>
 
 #include "deals/deal_model.h"
+#include "deals/play_messages.h"
 #include "lessons/book.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
@@ -151,4 +152,19 @@ TEST(MatchMovie, ABoardCommandShowsThatBoardsRecord) {
   EXPECT_EQ(page_text().find("^*G"), std::string::npos) << "the page is the record's, not the link";
   EXPECT_EQ(dealer, 4) << "board 2's deal is on the table";
   EXPECT_STREQ(heading_lines[1], "Closed room");
+}
+
+class PlayedOutMatch : public WithTableWindow {};
+
+TEST_F(PlayedOutMatch, TheBoardShowsItsResultLineAsAClaimedOneDoes) {
+  load_script_text(read_fixture("script/played_out_match.lin"));
+  while (resume_offset > 0 && !(current_room == 0 && current_trick == 14)) step_forward();
+  ASSERT_EQ(current_trick, 14) << "the open room plays all thirteen tricks";
+  EXPECT_EQ(claimed_tricks, -1);
+  EXPECT_STREQ(play_result_text, "13 Tricks taken");
+  EXPECT_STREQ(board_result_line, "6 IMPs to Tigers") << "+260 against +510";
+  while (resume_offset > 0 && claimed_tricks < 0) step_forward();
+  EXPECT_EQ(current_room, 1);
+  EXPECT_STREQ(board_result_line, "6 IMPs to Tigers") << "the claimed room shows the same line";
+  EXPECT_EQ(team_totals[1], 6);
 }
