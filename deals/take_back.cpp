@@ -55,8 +55,11 @@ bool match_board_result_recorded() {
 
 }  // namespace
 
+int script_step_posted = 0;
+
 void undo_card() {
   stop_trick_end_blink();
+  script_step_posted = 0;
   bool declarer_play = program_mode == 1;
   // Nothing of the student's to take back: only the opening lead is out.
   if (declarer_play && current_trick == 1 && trick_position <= 2) return;
@@ -168,9 +171,15 @@ void undo_card() {
     if (dummy > 0 && seat_visibility[dummy] != 1 && shown == 2) seat_visibility[dummy] = 1;
     dummy = -1;
   }
+  // Entering cards, or a board rebuilt from memory: the position's annotation
+  // is kept and the one of the position now reached shown.
+  if ((entry_active || board_from_memory == 1) && program_mode != 4) {
+    store_card_annotation();
+    show_card_annotation();
+  }
   if (program_mode == 2 && entry_active) open_card_entry_box();
   entry_box_hook();
-  if (play_window_exists()) repaint_table(0);
+  if (play_window_exists() && (pictures_of_cards == 1 || !script_step_posted)) repaint_table(0);
 }
 
 void undo_call() {
@@ -193,13 +202,19 @@ void undo_call() {
     if (before_dealer(row, column)) return;
   }
   if (!row) return;
-  if (row == 1 && column == dealer_column) {
+  // Stepping back through a running auction to its first cell leaves nothing
+  // before it to restart or take back.
+  if (!over && row == 1 && column == dealer_column) {
     enable_nav_button(0, 0);
     enable_nav_button(1, 0);
   }
   // The recorded call index steps back with the call, except in a hand
   // layout, whose stepping sets it from the calls left in the grid.
   if (hand_layout_loaded != 1 && next_call_index > 0) next_call_index -= 1;
+  if (entry_active || board_from_memory == 1) {
+    store_card_annotation();
+    show_card_annotation();
+  }
 
   auction_grid[row][column] = AuctionCall{0, 0};
   call_annotations[row][column][0] = 0;

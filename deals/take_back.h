@@ -5,5 +5,9 @@
 // lengths, trick records, counts, show-out marks and pitch-list marks.
 #pragma once
 
+// 1 while a script step has been posted and not yet run: the text view then
+// waits for the step's own repaint. undo_card clears it first.
+extern int script_step_posted;
+
 void undo_card();
 void undo_call();

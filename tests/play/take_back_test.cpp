@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "deals/take_back.h"
 #include "play_fixture.h"
+#include "script/stepping.h"
 #include "shell/languages.h"
 #include "shell/program_random.h"
 
@@ -250,5 +252,25 @@ TEST(TakeBackEdges, CallsComeBackWithTheStateOfTheCallsBeforeThem) {
     EXPECT_EQ(c.level, contract_level) << c.name;
     EXPECT_EQ(c.bidder, last_bidder) << c.name;
     EXPECT_EQ(column_seat(last_column), seat_to_act) << c.name;
+  }
+}
+
+// Stepping back to the dealer's cell of a running auction leaves nothing to
+// restart or take back; taking back the one call of an auction that is over
+// (a recorded match board) keeps both commands.
+TEST(TakeBackEdges, TheDealersCellDisablesRestartAndBackOnlyInARunningAuction) {
+  for (bool over : {false, true}) {
+    std::memset(auction_grid, 0, sizeof auction_grid);
+    auction_start_column = 2;
+    auction_grid[1][2] = {1, 1};
+    auction_row = over ? -1 : 1;
+    auction_column = 3;
+    pass_count = 0;
+    enable_nav_button(0, 1);
+    enable_nav_button(1, 1);
+    undo_call();
+    EXPECT_EQ(0, auction_grid[1][2].level) << over;
+    EXPECT_EQ(nav_button_enabled[0], over ? 1 : 0) << over;
+    EXPECT_EQ(nav_button_enabled[1], over ? 1 : 0) << over;
   }
 }
