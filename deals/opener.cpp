@@ -21,11 +21,14 @@
 #include "deals/play_tree.h"
 #include "lessons/book.h"
 #include "lessons/glossary.h"
+#include "lessons/panel_quiz.h"
 #include "lessons/questions.h"
 #include "platform/controls.h"
 #include "platform/text_encoding.h"
 #include "platform/window.h"
 #include "script/later_tokens.h"
+#include "script/match_movie.h"
+#include "script/match_record.h"
 #include "script/script_buffers.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
@@ -304,6 +307,7 @@ void finish_after_loading() {
       start_editor_auction(1);
     }
     update_nav_buttons();
+    if (match_editor == 1) prepare_edited_match_board();
   }
   if (entry_mode == 0 && match_editor != 1 && board_from_memory == 0 && program_mode == 1) selected_rank = 0;
   if (program_mode == 5) book_opened_hook();
@@ -318,13 +322,27 @@ void finish_after_loading() {
 
 }  // namespace
 
+void prepare_edited_match_board() {
+  const int b = current_board - first_board;
+  if (b < 0 || b >= match_board_limit) return;
+  // Pairs and board-a-match events name their players board by board.
+  if (pairs_event || scoring_form == 1)
+    for (int room = 0; room <= 1; ++room)
+      for (int seat = 1; seat <= 4; ++seat)
+        if (board_player_names[room][b][seat][0])
+          std::snprintf(player_names[room][seat], sizeof player_names[room][seat], "%s", board_player_names[room][b][seat]);
+  read_other_room_auction(current_room, current_board);
+}
+
 int open_file() {
   reset_per_file_state();
   parse_current_path();
   const std::size_t length = std::strlen(current_path);
   if (ends_with(current_path, length, "TPQ")) {
-    // A panel-quiz set: no such sets exist, so nothing is loaded.
+    // A panel-quiz set goes to the quiz reader; no such sets exist, so
+    // nothing is loaded.
     content_stream.close();
+    read_quiz_set(current_path);
     finish_after_loading();
     return 0;
   }

@@ -28,6 +28,9 @@ extern int page_list_index;
 // Opens current_path; 1 after a declarer-play deal was read, else 0. The
 // caller tests program_mode afterwards.
 int open_file();
+// A board of the match being edited: the players of its board in both rooms
+// (pairs and board-a-match events) and the other room's auction.
+void prepare_edited_match_board();
 // Copies path into current_path (cut to fit) and opens it.
 int open_file(const char* path);
 // 1 when the folder pack of the path's folder lists it or the file exists.

@@ -8,6 +8,7 @@
 #include "script/letters.h"
 
 int quiz_problem = 0;
+char quiz_set_file[16];
 
 namespace {
 
@@ -119,4 +120,12 @@ std::string quiz_label(int two_digit_year) {
   char label[16];
   std::snprintf(label, sizeof label, "TRS %i", year);
   return label;
+}
+
+int read_quiz_set(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p; ++p)
+    if (*p == '\\' || *p == '/') name = p + 1;
+  std::snprintf(quiz_set_file, sizeof quiz_set_file, "%s", name);
+  return 0;
 }

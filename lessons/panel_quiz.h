@@ -11,6 +11,11 @@ constexpr int quiz_problem_count = 8;
 // The problem the quiz shows (0-based); kept in the quiz's resume record.
 extern int quiz_problem;
 
+// The quiz reader: opening a set named by path ("...\JAN26.tpq"). Its name
+// is kept in quiz_set_file; no set is ever shipped, so it reports 0, no set.
+extern char quiz_set_file[16];
+int read_quiz_set(const char* path);
+
 // "JAN26.tpq": the three-letter month (1..12) and two digits of the year.
 std::string quiz_set_name(int month, int year);
 // "hands\tpq\results\JAN26.<user>".

@@ -13,9 +13,11 @@
 #include "deals/deal_model.h"
 #include "deals/folder_pack.h"
 #include "deals/opener.h"
+#include "lessons/panel_quiz.h"
 #include "platform/files.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
+#include "script/match_record.h"
 #include "script/script_buffers.h"
 #include "script/token_state.h"
 #include "support/test_support.h"
@@ -208,6 +210,41 @@ TEST_F(OpenerDispatch, EachKindOpensAsItsKind) {
     EXPECT_EQ(start_messages, c.messages) << c.path;
     EXPECT_EQ(platform::test::beep_count() - beeps, std::strstr(c.path, "TST02") ? 1 : 0) << c.path;
   }
+}
+
+TEST_F(OpenerDispatch, AQuizSetGoesToTheQuizReader) {
+  quiz_set_file[0] = 0;
+  EXPECT_EQ(open("hands\\tst\\QUIZ.TPQ"), 0);
+  EXPECT_STREQ(quiz_set_file, "QUIZ.TPQ");
+  EXPECT_EQ(program_mode, 0);
+}
+
+// A board of a match being edited: its own players in both rooms for a pairs
+// event, and the other room's calls from the script.
+TEST(OpenerMatchEditor, PreparesTheBoardsPlayersAndTheOtherRoomsAuction) {
+  reset_match_record();
+  first_board = 1;
+  last_board = 3;
+  current_board = 2;
+  current_room = 0;
+  pairs_event = 1;
+  std::snprintf(player_names[0][1], sizeof player_names[0][1], "Open South");
+  std::snprintf(player_names[1][2], sizeof player_names[1][2], "Closed West");
+  std::snprintf(board_player_names[0][1][1], sizeof board_player_names[0][1][1], "Ann");
+  std::snprintf(board_player_names[1][1][2], sizeof board_player_names[1][1][2], "Bo");
+  std::snprintf(script_text, 200, "qx|o1|mb|p|qx|o2|mb|1S|mb|p|mb|2H|qx|c2|mb|3N|");
+  prepare_edited_match_board();
+  EXPECT_STREQ(player_names[0][1], "Ann");
+  EXPECT_STREQ(player_names[1][2], "Bo");
+  // Board 2: East deals, column 3.
+  EXPECT_EQ(other_room_auction[1][3].level, 1);
+  EXPECT_EQ(other_room_auction[1][3].call, 1);
+  EXPECT_EQ(other_room_auction[1][4].call, call_pass);
+  EXPECT_EQ(other_room_auction[2][1].level, 2);
+  EXPECT_EQ(other_room_last_row, 2);
+  pairs_event = 0;
+  reset_match_record();
+  script_text[0] = 0;
 }
 
 TEST_F(OpenerDispatch, DeclarerPlayDealSetsTheTableForPlay) {
