@@ -11,6 +11,9 @@
 #include "deals/defender_choice.h"
 #include "lessons/book.h"
 #include "lessons/link_follower.h"
+#include "platform/controls.h"
+#include "script/match_record.h"
+#include "script/token_state.h"
 #include "script/script_engine.h"
 #include "script/stepping.h"
 #include "shell/command_ids.h"
@@ -115,6 +118,47 @@ int describe_tree_node(const PlayNode* node, char* out, int size) {
 }
 
 int trick_end_proc(int, int, int) { return 0; }
+
+int take_claimed_tricks(const char* text) {
+  char typed[6];
+  std::snprintf(typed, sizeof typed, "%s", text ? text : "");
+  int i = 0;
+  while (typed[i] == ' ') ++i;
+  if (typed[i] < '0' || typed[i] > '9') return 0;
+  int tricks = 0;
+  for (; typed[i] >= '0' && typed[i] <= '9'; ++i) tricks = tricks * 10 + typed[i] - '0';
+  if (tricks > 13) return 0;
+  const int b = current_board - first_board;
+  if (match_editor == 1 && current_room >= 0 && current_room <= 1 && b >= 0 && b < match_board_limit) {
+    board_tricks_made[current_room][b] = tricks;
+    score_board(b);
+  } else {
+    claimed_tricks = tricks;
+  }
+  return 1;
+}
+
+long trick_end_claim_proc(platform::WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
+  if (message == platform::msg_init_dialog) {
+    platform::set_item_text(dialog, trick_end_claim_id, "");
+    return 1;
+  }
+  if (message != platform::msg_command) return 0;
+  const unsigned id = platform::low_word(wparam);
+  if (id == trick_end_ok_id) {
+    if (take_claimed_tricks(platform::item_text(dialog, trick_end_claim_id).c_str())) {
+      platform::end_dialog(dialog, 1);
+    } else {
+      platform::beep();
+    }
+    return 1;
+  }
+  if (id == platform::answer_cancel) {
+    platform::end_dialog(dialog, 0);
+    return 1;
+  }
+  return 0;
+}
 void return_to_lesson() {
   // The lesson's step was saved when its link opened the deal.
   const int chapter = current_chapter;

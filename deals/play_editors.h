@@ -79,6 +79,14 @@ int editor_pick_card(int suit, int rank);
 int describe_tree_node(const PlayNode* node, char* out, int size);
 // "TrickEnd" dialog: handles no message.
 int trick_end_proc(int message, int item, int code);
+// Its claim prompt, whose item handlers nothing installs: the edit box takes
+// at most five characters; OK takes the number of tricks claimed.
+inline constexpr unsigned trick_end_claim_id = 230, trick_end_ok_id = 231;
+long trick_end_claim_proc(platform::WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+// The tricks claimed from up to five characters of text: into the board's
+// result and its swing while a match is edited, else into claimed_tricks.
+// Returns 0 (nothing taken) when the text holds no number of 0 to 13.
+int take_claimed_tricks(const char* text);
 // Command 1108 (no control sends it).
 void return_to_lesson();
 

@@ -7,6 +7,8 @@
 #include "deals/play_editors.h"
 #include "platform/controls.h"
 #include "platform/test_mode.h"
+#include "script/match_record.h"
+#include "script/token_state.h"
 #include "play_fixture.h"
 
 namespace {
@@ -151,3 +153,69 @@ TEST(EditorDialogs, TreeDialogShowsNodesAndStepsPlayTheCards) {
 }
 
 }  // namespace
+
+// The "TrickEnd" claim prompt: up to five typed characters give the tricks
+// claimed; a match being edited takes them as the board's result and swing.
+TEST(TrickEndClaim, TakesUpToFiveCharactersAsTheTricksClaimed) {
+  match_editor = 0;
+  struct Case {
+    const char* typed;
+    int taken, tricks;
+  } cases[] = {{"9", 1, 9}, {" 7", 1, 7}, {"13", 1, 13}, {"14", 0, -1}, {"x3", 0, -1},
+               {"123456", 0, -1}, {"000001", 1, 0}, {"", 0, -1}};
+  for (const Case& c : cases) {
+    claimed_tricks = -1;
+    EXPECT_EQ(take_claimed_tricks(c.typed), c.taken) << c.typed;
+    EXPECT_EQ(claimed_tricks, c.tricks) << c.typed;
+  }
+
+  // Through the prompt's item handlers: OK with a number ends it, else a beep.
+  platform::DialogSpec spec;
+  spec.caption = "TrickEnd";
+  platform::ControlSpec edit, ok;
+  edit.kind = platform::ControlKind::edit_box;
+  edit.id = trick_end_claim_id;
+  edit.rect = platform::rect_of_size(10, 10, 60, 20);
+  ok.kind = platform::ControlKind::push_button;
+  ok.id = trick_end_ok_id;
+  ok.text = "OK";
+  ok.rect = platform::rect_of_size(80, 10, 60, 20);
+  spec.controls = {edit, ok};
+  platform::test::set_dialog_hook([](platform::WindowHandle d, const platform::DialogSpec&) {
+    platform::set_item_text(d, trick_end_claim_id, "ten");
+    click_item(d, trick_end_ok_id);
+    platform::set_item_text(d, trick_end_claim_id, "10");
+    click_item(d, trick_end_ok_id);
+    return -1;
+  });
+  claimed_tricks = -1;
+  const int beeps = platform::test::beep_count();
+  EXPECT_EQ(platform::run_dialog(nullptr, spec, trick_end_claim_proc), 1);
+  EXPECT_EQ(claimed_tricks, 10);
+  EXPECT_EQ(platform::test::beep_count() - beeps, 1);
+  platform::test::set_dialog_hook(nullptr);
+}
+
+TEST(TrickEndClaim, AnEditedMatchTakesTheClaimAsTheBoardsResult) {
+  reset_match_record();
+  first_board = 1;
+  last_board = 1;
+  current_board = 1;
+  current_room = 1;
+  // Board 1, nobody vulnerable: 4S by South making 10 in the open room.
+  for (int room = 0; room <= 1; ++room) {
+    board_tricks_needed[room][0] = 10;
+    board_strains[room][0] = 1;
+    board_declarers[room][0] = 1;
+    board_doubling[room][0] = 0;
+  }
+  board_tricks_made[0][0] = 10;
+  match_editor = 1;
+  claimed_tricks = -1;
+  EXPECT_EQ(take_claimed_tricks("9"), 1);
+  match_editor = 0;
+  EXPECT_EQ(board_tricks_made[1][0], 9);
+  EXPECT_EQ(claimed_tricks, -1);
+  EXPECT_EQ(board_swings[0], 10) << "420 and 50: 470, ten IMPs to the open room's North-South";
+  reset_match_record();
+}
