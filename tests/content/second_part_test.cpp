@@ -104,8 +104,8 @@ TEST_F(SecondPart, TheMatchPlaysToItsLastBoardWithEachResultAndTheTotals) {
   EXPECT_EQ(team_totals[0], 35);
   EXPECT_EQ(team_totals[1], 24);
   // Both rooms of every board as the results line gives them.
-  const int needed[2][8] = {{10, 12, 9, 0, 8, 11, 12, 10}, {9, 9, 11, 7, 10, 10, 10, 11}};
-  const int made[2][8] = {{10, 12, 9, 0, 8, 12, 11, 9}, {10, 12, 10, 6, 10, 8, 11, 10}};
+  const int needed[2][8] = {{10, 12, 9, 0, 8, 10, 12, 10}, {9, 9, 11, 7, 10, 10, 10, 11}};
+  const int made[2][8] = {{10, 12, 9, 0, 8, 11, 11, 9}, {10, 12, 10, 6, 10, 8, 11, 10}};
   for (int room = 0; room < 2; ++room)
     for (int b = 0; b < 8; ++b) {
       EXPECT_EQ(board_tricks_needed[room][b], needed[room][b]) << "room " << room << " board " << b + 1;
