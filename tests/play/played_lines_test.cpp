@@ -3,6 +3,7 @@
 // after the lead, and the deal chooser's lookup of a deal file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -135,8 +136,9 @@ TEST_F(PlayedLines, TheChooserFindsTheDealByItsTitle) {
   std::filesystem::create_directories(folder / "program" / "HANDS" / "2");
   std::filesystem::create_directories(folder / "program" / "HANDS" / "3");
   const std::string member = "TST01.S01";
-  std::vector<std::uint8_t> index(member.begin(), member.end());
-  index.insert(index.end(), {0, 0, 0, 0});
+  // The member name, then its four-byte offset 0.
+  std::vector<std::uint8_t> index(member.size() + 4, 0);
+  std::copy(member.begin(), member.end(), index.begin());
   ASSERT_TRUE(platform::write_whole_path(folder / "program" / "HANDS" / "2" / "INDEX", index));
   ASSERT_TRUE(platform::write_whole_path(folder / "program" / "HANDS" / "3" / "ABC07.S07", {1}));
 
