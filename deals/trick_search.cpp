@@ -7,12 +7,15 @@
 // move; at each trick's start a table of positions already searched keeps
 // bounds on the value there (North-South tricks when counting, the defence's
 // tricks in a row in quick mode), so a position reached again by another
-// order of cards is answered from the table. Cards that touch among the cards
+// order of cards, or by a later search, is answered from the table. The
+// tricks the side on lead surely takes, with its partner's help, cut a line
+// short. Cards that touch among the cards
 // still out are one move, and the moves most likely to decide are tried
 // first. Invariant: no allocation during a search.
 #include "deals/trick_search.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 #include "deals/deal_model.h"
@@ -44,12 +47,11 @@ inline int highest_rank(Mask m) { return 31 - __builtin_clz(static_cast<unsigned
 // leader. Its entry keeps the lowest and highest value still possible there.
 struct Entry {
   std::uint64_t key[2];
-  std::uint32_t generation;
+  bool filled;
   std::int8_t low, high;
 };
 constexpr std::size_t table_size = 1u << 19;
 Entry table[table_size];
-std::uint32_t generation = 0;
 
 void position_key(int leader, std::uint64_t key[2]) {
   key[0] = key[1] = 0;
@@ -68,6 +70,9 @@ void position_key(int leader, std::uint64_t key[2]) {
     key[(suit - 1) / 2] |= k << (30 * ((suit - 1) % 2));
   }
   key[1] |= static_cast<std::uint64_t>(leader) << 60;
+  // The strain and the question: a value holds for any later search that
+  // asks the same of the same cards.
+  key[0] |= static_cast<std::uint64_t>(trump_suit | (quick ? 8 : 0)) << 60;
 }
 
 Entry& slot_of(const std::uint64_t key[2]) {
@@ -224,18 +229,90 @@ int top_run(int seat, int suit) {
 
 inline int count_of(int seat, int suit) { return __builtin_popcount(hands[seat][suit]); }
 
-// Tricks the leader surely takes in a row by cashing its top cards: every
-// suit's at notrump; with trumps, its top trumps first, and the side suits
-// too once those have drawn every other trump.
-int sure_run(int leader) {
-  if (trump_suit == 0) return top_run(leader, 1) + top_run(leader, 2) + top_run(leader, 3) + top_run(leader, 4);
-  const int trumps = top_run(leader, trump_suit);
-  for (int seat = 1; seat <= 4; ++seat)
-    if (seat != leader && count_of(seat, trump_suit) > trumps) return trumps;
-  int n = trumps;
-  for (int suit = 1; suit <= 4; ++suit)
-    if (suit != trump_suit) n += top_run(leader, suit);
+// One hand of a side cashing a suit: it leads its cards above every card of
+// the other side, highest first, while its partner plays under each (its
+// highest card below, so that its high cards go early) or shows out. Returns
+// the tricks taken with the lead kept; `blocked` when the partner must then
+// win the next one (it holds only cards above the next lead). The cards
+// played are taken out of `lead` and `partner`.
+int cash_from(Mask& lead, Mask& partner, Mask others, bool& blocked) {
+  blocked = false;
+  const int top_other = others ? highest_rank(others) : 0;
+  int n = 0;
+  while (lead && highest_rank(lead) > top_other) {
+    const int card = highest_rank(lead);
+    if (partner) {
+      const Mask below = static_cast<Mask>(partner & ((1u << card) - 1));
+      if (!below) {
+        blocked = true;
+        return n;
+      }
+      partner = static_cast<Mask>(partner & ~(1u << highest_rank(below)));
+    }
+    lead = static_cast<Mask>(lead & ~(1u << card));
+    ++n;
+  }
   return n;
+}
+
+// Tricks the leader's side takes in a row in one suit that the other side
+// cannot ruff: `keep` with the lead still in the leader's hand, `most` with
+// the lead ending in either hand (the partner overtaking where it must, or
+// the leader starting with a low card to the partner's top card).
+void cash_suit(int leader, int suit, int& keep, int& most) {
+  const int partner = next_seat_of(next_seat_of(leader));
+  const Mask others = static_cast<Mask>(hands[next_seat_of(leader)][suit] | hands[next_seat_of(partner)][suit]);
+  Mask lead = hands[leader][suit], other = hands[partner][suit];
+  bool blocked = false;
+  keep = most = cash_from(lead, other, others, blocked);
+  if (blocked) {
+    // The partner wins the next round with its lowest card and goes on.
+    lead = static_cast<Mask>(lead & ~(1u << highest_rank(lead)));
+    other = static_cast<Mask>(other & (other - 1));
+    bool again = false;
+    const int on = keep + 1 + cash_from(other, lead, others, again);
+    if (on > most) most = on;
+  }
+  lead = hands[leader][suit];
+  other = hands[partner][suit];
+  if (lead && other && highest_rank(other) > (others ? highest_rank(others) : 0) &&
+      highest_rank(other) > __builtin_ctz(lead)) {
+    // A low card to the partner's top card, and the partner cashes on.
+    lead = static_cast<Mask>(lead & (lead - 1));
+    other = static_cast<Mask>(other & ~(1u << highest_rank(other)));
+    bool again = false;
+    const int on = 1 + cash_from(other, lead, others, again);
+    if (on > most) most = on;
+  }
+}
+
+// Tricks the leader's side surely takes in a row from here, cashing suit by
+// suit: with trumps out against it, its trumps first, and the other suits
+// only once those have drawn every trump of the other side. One suit, the
+// last, may leave the lead in the partner's hand. The partner's discards come
+// from cards no suit's plan uses; there are enough of them as long as the
+// tricks do not outnumber the cards.
+int sure_run(int leader) {
+  const int left_opponent = next_seat_of(leader), right_opponent = next_seat_of(next_seat_of(left_opponent));
+  int total = 0, best_extra = 0;
+  int first_suit = 1;
+  if (trump_suit != 0 && (hands[left_opponent][trump_suit] | hands[right_opponent][trump_suit]) != 0) {
+    int keep = 0, most = 0;
+    cash_suit(leader, trump_suit, keep, most);
+    const int longest = std::max(count_of(left_opponent, trump_suit), count_of(right_opponent, trump_suit));
+    if (keep < longest) return keep;
+    total = keep;
+    first_suit = 0;  // the trump suit is done
+  }
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (first_suit == 0 && suit == trump_suit) continue;
+    int keep = 0, most = 0;
+    cash_suit(leader, suit, keep, most);
+    total += keep;
+    if (most - keep > best_extra) best_extra = most - keep;
+  }
+  const int cards = count_of(leader, 1) + count_of(leader, 2) + count_of(leader, 3) + count_of(leader, 4);
+  return total + best_extra <= cards ? total + best_extra : total;
 }
 
 // At a trick's start: counting, whether North-South take target - ns of the
@@ -261,7 +338,7 @@ bool from_trick_start(int leader, int ns, int left) {
   std::uint64_t key[2];
   position_key(leader, key);
   Entry& e = slot_of(key);
-  const bool known = e.generation == generation && std::memcmp(e.key, key, sizeof key) == 0;
+  const bool known = e.filled && std::memcmp(e.key, key, sizeof key) == 0;
   int low = known ? e.low : 0, high = known ? e.high : left;
   // Counting: the value is North-South's tricks, and they succeed at goal or
   // more. Quick: the value is the defence's tricks in a row, and North-South
@@ -281,7 +358,7 @@ bool from_trick_start(int leader, int ns, int left) {
   else high = goal - 1 < high ? goal - 1 : high;
   Entry& slot = slot_of(key);
   std::memcpy(slot.key, key, sizeof key);
-  slot.generation = generation;
+  slot.filled = true;
   slot.low = static_cast<std::int8_t>(low);
   slot.high = static_cast<std::int8_t>(high);
   return result;
@@ -310,6 +387,8 @@ bool last_listed_card(int mover, int led, int& suit_out, int& rank_out) {
 }
 
 }  // namespace
+
+void forget_searched_positions() { std::memset(table, 0, sizeof table); }
 
 void build_sorted_hands() {
   for (int seat = 1; seat <= 4; ++seat) {
@@ -345,10 +424,8 @@ int search_tricks(int trick, int position) {
   trump_suit = contract_trump_suit();
   quick = search_to_target == 0;
   stopped = false;
-  if (++generation == 0) {
-    std::memset(table, 0, sizeof table);
-    generation = 1;
-  }
+  // What earlier searches learned stays: an entry's key names every card
+  // still out, the strain and the mode, so its bounds hold in any deal.
 
   // The record of the last card played, with the winner so far counting it.
   const TrickPlay& record = trick_table[trick][position];

@@ -24,6 +24,10 @@ extern long search_node_count;
 // end.
 extern long search_node_budget;
 
+// Forgets what earlier searches learned about positions (their answers stay
+// valid, so the search itself never needs this; for measurements and tests).
+void forget_searched_positions();
+
 void build_sorted_hands();
 // (trick, position) is the last card already in the trick table. The sorted
 // hands are rebuilt from card_owner first.

@@ -21,6 +21,14 @@ SELVARIN_BUILD_DIR=$build "$top/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DS
 export QT_QPA_PLATFORM=offscreen
 echo "== trick search (200 seeded random deals)"
 "$build/tests/play/bench_play" --figures
+# The defender's worst and median decision, per search mode, beside the 20 ms
+# limit; the trick search above is put beside the solver on the same question
+# (our counting mode beside its target mode).
+defender_decisions() {
+  echo "== the defender's decisions through the play loop (5,000 seeded deals, every trick)"
+  "$build/tests/play/bench_defence" 5000
+}
+defender_decisions
 echo "== step back"
 "$build/tests/script/bench_stepping"
 echo "== lesson pages: 100,000 bytes of text, and four diagrams"

@@ -1,10 +1,14 @@
 // Speed of the trick search beside the double-dummy solver of libdds, on
-// seeded random deals: counting mode on 5-card endings, and quick mode at
-// every defender decision of tricks 1 to 4 (cards played at random). Before
-// the Google Benchmark runs, the per-decision worst case and median over 200
-// deals are printed, ours beside the solver's and the 20 ms limit of a
-// defender's decision, in processor time, and the count a claim makes at
-// trick 6, the first it may be made; --figures prints only these.
+// seeded random deals: counting mode on 5-card endings, both modes at every
+// defender decision of tricks 1 to 4 (cards played at random), and counting
+// at trick 6, the first a claim may be made. Before the Google Benchmark
+// runs, the per-decision worst case and median are printed in processor
+// time. Like is put beside like: our counting mode (can the side to move
+// take the tricks it needs) beside the solver's target mode for the same
+// number of tricks, each from a cold start (our table of positions emptied,
+// the solver given a new position each call); the quick mode, a question
+// the solver has no form for, beside the 20 ms limit of a defender's
+// decision. --figures prints only these.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -72,9 +76,15 @@ int run_ours(const Position& p) {
   return search_tricks(prev_t, prev_p);
 }
 
+// The solver's target mode on the question our counting mode answers: the
+// tricks that the side to move needs (North-South: the rest of the contract;
+// the defence: enough to beat it).
 int run_solver(const Position& p) {
   restore(p);
-  return oracle_ns_future_tricks(current_position());
+  const Ending e = current_position();
+  const int ns_need = tricks_needed - ns_tricks;
+  const bool ns_mover = seat_to_play == 1 || seat_to_play == 3;
+  return oracle_target_met(e, ns_mover ? ns_need : e.cards_left - ns_need + 1);
 }
 
 std::vector<Position> quick_positions;
@@ -120,8 +130,9 @@ void collect(int deals) {
       ew_tricks = ew;
     }
     for (int q = 0; q < 4; ++q) {
-      make_random_ending(rng, 5, q);
-      seat_to_play = current_position().mover;
+      const Ending e = make_random_ending(rng, 5, q);
+      ns_tricks = e.ns_tricks_before;
+      seat_to_play = e.mover;
       counting_positions.push_back(save(1));
     }
   }
@@ -145,17 +156,34 @@ void report(const char* what, std::vector<double> ours, std::vector<double> solv
   std::printf("\n");
 }
 
-void decision_times(const std::vector<Position>& positions, const char* what, double limit) {
+// Our search in the mode given, from a cold start, beside the solver's
+// target mode when `with_solver` (whose answers must agree with ours).
+void decision_times(const std::vector<Position>& positions, const char* what, int mode, bool with_solver,
+                    double limit) {
   std::vector<double> ours, solver;
-  for (const Position& p : positions) {
+  int disagreements = 0;
+  for (Position p : positions) {
+    p.mode = mode;
+    forget_searched_positions();
     const double a = cpu_ms();
-    run_ours(p);
+    const bool makes = run_ours(p) == p.needed;
     ours.push_back(cpu_ms() - a);
+    if (!with_solver) continue;
     const double c = cpu_ms();
-    run_solver(p);
+    const bool met = run_solver(p) == 1;
     solver.push_back(cpu_ms() - c);
+    if (makes != (met == (p.seat == 1 || p.seat == 3))) ++disagreements;
   }
-  report(what, ours, solver, limit);
+  if (with_solver) {
+    report(what, ours, solver, limit);
+    if (disagreements) std::printf("  ANSWERS DIFFER from the solver's at %d positions\n", disagreements);
+    return;
+  }
+  std::sort(ours.begin(), ours.end());
+  std::printf("%s, %zu decisions: ours median %.4f ms, worst %.3f ms", what, ours.size(), ours[ours.size() / 2],
+              ours.back());
+  if (limit > 0) std::printf("; worst against the limit of %.0f ms: ratio %.2f", limit, ours.back() / limit);
+  std::printf("\n");
 }
 
 void BM_search_quick_tricks_1_to_4(benchmark::State& state) {
@@ -189,9 +217,12 @@ BENCHMARK(BM_solver_5_card_endings)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   collect(200);
   run_solver(counting_positions.front());  // the solver's first call sets it up
-  decision_times(counting_positions, "counting, 5-card endings", 0);
-  decision_times(quick_positions, "quick mode, every defender card of tricks 1-4", 20.0);
-  decision_times(claim_positions, "counting at every card of trick 6 (a claim's first chance)", 0);
+  decision_times(counting_positions, "counting beside the solver's target mode, 5-card endings", 1, true, 0);
+  decision_times(quick_positions, "counting beside the solver's target mode, every defender card of tricks 1-4", 1,
+                 true, 20.0);
+  decision_times(quick_positions, "quick mode (no solver form), every defender card of tricks 1-4", 0, false, 20.0);
+  decision_times(claim_positions, "counting beside the solver's target mode, every card of trick 6 (a claim)", 1,
+                 true, 0);
   if (argc > 1 && std::string(argv[1]) == "--figures") return 0;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -38,14 +38,14 @@ deal solver_deal(const Ending& e) {
   return dl;
 }
 
-futureTricks solve(const Ending& e, int solutions) {
+futureTricks solve(const Ending& e, int solutions, int target = -1) {
   static bool initialised = false;
   if (!initialised) {
     SetMaxThreads(1);
     initialised = true;
   }
   futureTricks fut{};
-  int rc = SolveBoard(solver_deal(e), -1, solutions, 1, &fut, 0);
+  int rc = SolveBoard(solver_deal(e), target, solutions, 1, &fut, 0);
   if (rc != RETURN_NO_FAULT) throw std::runtime_error("SolveBoard failed: " + std::to_string(rc));
   return fut;
 }
@@ -141,6 +141,12 @@ Ending make_random_ending(std::mt19937& rng, int k, int q, bool need_one_more) {
 int oracle_ns_future_tricks(const Ending& e) {
   futureTricks fut = solve(e, 1);
   return north_south(e.mover) ? fut.score[0] : e.cards_left - fut.score[0];
+}
+
+int oracle_target_met(const Ending& e, int target) {
+  if (target <= 0) return 1;
+  if (target > e.cards_left) return 0;
+  return solve(e, 1, target).score[0] >= target ? 1 : 0;
 }
 
 int oracle_ns_tricks_after(const Ending& e, int suit, int rank) {

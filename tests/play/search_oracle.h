@@ -29,6 +29,10 @@ Ending make_random_ending(std::mt19937& rng, int cards_left, int played_in_trick
 // The solver's view of the position in the shared deal model: North-South's
 // future tricks with best play, the current trick included.
 int oracle_ns_future_tricks(const Ending& ending);
+// The solver's target mode: whether the mover's side can take `target` of
+// the tricks still to play (the current one included). A target of 0 or
+// below is met and one above the tricks left is not, without asking.
+int oracle_target_met(const Ending& ending, int target);
 // The solver's North-South future tricks after the mover plays (suit, rank).
 int oracle_ns_tricks_after(const Ending& ending, int suit, int rank);
 

@@ -1,11 +1,14 @@
 // The trick search against the double-dummy solver of libdds on seeded random
-// endings, and the pruning of touching cards.
+// endings, the pruning of touching cards, and what one search keeps for the
+// next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
 #include "deals/declarer_play.h"
+#include "play_fixture.h"
 #include "search_oracle.h"
 #include "search_reference.h"
 
@@ -242,4 +245,81 @@ TEST(TrickSearch, QuickModeAgreesWithTheListedSearchOnLongPositions) {
   }
   EXPECT_GT(compared, 250);
   EXPECT_GT(cards_checked, 20);
+}
+
+// The same cards searched at every strain, counting and quick in turn: what
+// a search keeps for the next is told apart by strain and mode, and every
+// answer still agrees with the solver.
+TEST(TrickSearch, WhatASearchKeepsHoldsOnlyForItsStrainAndMode) {
+  std::mt19937 rng(2027);
+  const int strains[] = {4, 0, 2, 5, 1, 3};
+  // At a trick's start, so that no card on the table was played to another
+  // strain.
+  for (int i = 0; i < 80; ++i) {
+    Ending e = make_random_ending(rng, 4 + i % 2, 0);
+    const int needed_counting = tricks_needed;
+    for (int strain : strains) {
+      trump = strain;
+      tricks_needed = needed_counting;
+      const bool makes = e.ns_tricks_before + oracle_ns_future_tricks(e) >= tricks_needed;
+      ASSERT_EQ(makes, run_search(e, 1) == tricks_needed) << "ending " << i << ", strain " << strain;
+      // Quick mode asks about the defence's run: after a trick that the
+      // defence has won.
+      if (!defender(e.leader)) continue;
+      tricks_needed = e.ns_tricks_before + 1;
+      const bool defence_takes_all = oracle_ns_future_tricks(e) == 0;
+      ASSERT_EQ(defence_takes_all, run_search(e, 0) != tricks_needed) << "ending " << i << ", strain " << strain;
+    }
+  }
+}
+
+// Nine-card positions searched twice: the second search of each is answered
+// from what the first kept, with the same answer and card.
+TEST(TrickSearch, ASecondSearchOfAPositionUsesWhatTheFirstKept) {
+  std::mt19937 rng(515);
+  long cold_total = 0, warm_total = 0;
+  for (int i = 0; i < 40; ++i) {
+    Ending e = make_random_ending(rng, 9, i % 4);
+    for (int mode = 0; mode <= 1; ++mode) {
+      forget_searched_positions();
+      const int cold = run_search(e, mode);
+      cold_total += search_node_count;
+      const TrickPlay cold_card = first_move(e);
+      const int warm = run_search(e, mode);
+      warm_total += search_node_count;
+      ASSERT_EQ(cold, warm) << "position " << i << ", mode " << mode;
+      EXPECT_EQ(cold_card.suit, first_move(e).suit) << "position " << i << ", mode " << mode;
+      EXPECT_EQ(cold_card.rank, first_move(e).rank) << "position " << i << ", mode " << mode;
+    }
+  }
+  EXPECT_LT(warm_total * 20, cold_total);
+}
+
+// Notrump, eight tricks needed; West leads a spade from Q6543 to East's
+// AKJT98 and East is to play to trick 1. The defence's six spade tricks run
+// through West's queen (West unblocks it under the ace): counting the tricks
+// the side surely takes with the partner's cards ends the search at once,
+// and East's card in play is the search's and beats the contract.
+TEST(TrickSearch, ARunThroughThePartnersCardsEndsTheSearch) {
+  clear_fixture();
+  set_hands("7.Q9763.963.A542", "Q6543.T.JT5.K876", "2.K542.AKQ82.QT3", "AKJT98.AJ8.74.J9");
+  trump = 0;
+  tricks_needed = 8;
+  add_node(nullptr, 2, "S3", node_bound);
+  begin_declarer_play();
+  seat_visibility[4] = -1;  // East waits, so that its decision can be examined
+  ASSERT_TRUE(student_plays("S2"));
+  ASSERT_EQ(4, seat_to_play);
+  const Ending e = current_position();
+  std::vector<int> defeating;
+  for (int r = 2; r <= 14; ++r)
+    if (card_owner[1][r] == 4 && oracle_ns_tricks_after(e, 1, r) < 8) defeating.push_back(20 + r);
+  ASSERT_FALSE(defeating.empty());
+
+  forget_searched_positions();
+  program_plays();
+  EXPECT_LT(search_node_count, 1000);  // 764,454 when only the leader's own top cards counted
+  const int played = trick_table[1][3].suit * 20 + trick_table[1][3].rank;
+  EXPECT_NE(defeating.end(), std::find(defeating.begin(), defeating.end(), played));
+  clear_fixture();
 }
