@@ -281,6 +281,7 @@ void clear_table_box_rects() {
 
 void draw_table_boxes(Canvas& dc) {
   draw_auction_box(dc);
+  place_previous_trick_box(dc);
   if (hovered_trick >= 0) draw_trick_text(dc, 1, play_window);
   draw_contract_box(dc);
   draw_message_box(dc);

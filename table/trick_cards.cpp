@@ -302,15 +302,20 @@ void draw_current_trick(Canvas& dc) {
   }
 }
 
-// The hovered quitted trick in its box at the bottom right.
-void draw_previous_trick(Canvas& dc) {
-  const int t = hovered_trick + 1;
-  if (t < 1 || t > 13 || t >= current_trick || opening_lead_in_flight == 1 || whole_trick_flying()) return;
-  const int last = std::clamp(trick_reveal_count, 1, 4);
+// The previous-trick box at the bottom right, with the trick area (the four
+// trick places together) that its cards are drawn from.
+struct PreviousTrickBox {
+  Rect box, area;
+  int height = 0;
+};
+
+PreviousTrickBox previous_trick_box(Canvas& dc) {
+  PreviousTrickBox b;
   const bool texts = texts_wanted();
   const bool pictures = pictures_of_cards == 1;
   // The four trick places together: the cards keep their arrangement in the box.
-  Rect area{100000, 100000, -100000, -100000};
+  Rect& area = b.area;
+  area = {100000, 100000, -100000, -100000};
   for (int position = 1; position <= 4; ++position) {
     int x = trick_card_position(position, 0), y = trick_card_position(position, 1);
     area = {std::min(area.left, x), std::min(area.top, y), std::max(area.right, x + card_width),
@@ -325,10 +330,23 @@ void draw_previous_trick(Canvas& dc) {
   const int sample = dc.text_extent("2. West discarded").width;
   int width = area_width + 45 + (english ? 0 : 50) + (large_layout == 1 ? 30 : 0);
   if (texts) width += 2 * sample - 20;
-  int height = area_height + 6 + (texts ? 6 * line_height() + 14 : 30);
+  b.height = area_height + 6 + (texts ? 6 * line_height() + 14 : 30);
   const int W = client_width();
   const int bottom = table_bottom() - 10 - (pictures ? card_height : 15);
-  const Rect box{W - 5 - width, bottom - height, W - 5, bottom};
+  b.box = {W - 5 - width, bottom - b.height, W - 5, bottom};
+  return b;
+}
+
+// The hovered quitted trick in its box at the bottom right.
+void draw_previous_trick(Canvas& dc) {
+  const int t = hovered_trick + 1;
+  if (t < 1 || t > 13 || t >= current_trick || opening_lead_in_flight == 1 || whole_trick_flying()) return;
+  const int last = std::clamp(trick_reveal_count, 1, 4);
+  const bool texts = texts_wanted();
+  const PreviousTrickBox b = previous_trick_box(dc);
+  const Rect& box = b.box;
+  const Rect& area = b.area;
+  const int height = b.height;
   previous_trick_box_rect = box;
   dc.select_pen(platform::solid_pen(1, black));
   dc.select_brush(platform::solid_brush(light_grey));
@@ -397,6 +415,10 @@ void draw_trick_text(Canvas& dc, int past, platform::WindowHandle) {
     draw_current_trick(dc);
   else
     draw_previous_trick(dc);
+}
+
+void place_previous_trick_box(Canvas& dc) {
+  if (pictures_of_cards != 1 && current_trick > 1) previous_trick_box_rect = previous_trick_box(dc).box;
 }
 
 int trick_text_lines(int trick, int position, int past, std::string lines[3]) {

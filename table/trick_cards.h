@@ -10,6 +10,10 @@
 #include "platform/window.h"
 
 void draw_trick_text(platform::Canvas& dc, int past, platform::WindowHandle window);
+// With text hands the previous-trick box is where pointing shows the last
+// quitted trick, so its place stands from the first paint after a trick,
+// before anything is hovered.
+void place_previous_trick_box(platform::Canvas& dc);
 
 // 1 while a whole trick flies between the table and the quitted tricks
 // (gathered, or brought back by a take-back).

@@ -492,6 +492,32 @@ TEST_F(TableBoxes, TrickTextsCurrentAndPastInEnglishAndGerman) {
   annotate_cards = -1;
 }
 
+// With text hands, pointing at the place of the previous-trick box shows the
+// trick just gathered, from the first paint after it, with nothing hovered yet.
+TEST_F(TableBoxes, TextHandsShowThePreviousTrickWhereItsBoxStands) {
+  contract(4, 1, 1);
+  play(2, 2, 14);
+  play(3, 3, 2);
+  play(4, 4, 2);
+  play(1, 1, 5);
+  pictures_of_cards = -1;
+  animate_cards = 0;
+  paint();
+  ASSERT_FALSE(previous_trick_box_rect.empty()) << "the box's place stands before anything is hovered";
+  const Rect box = previous_trick_box_rect;
+  platform::test::mouse_move(play_window, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  paint();
+  save("boxes-previous-trick-text-hands.png");
+  EXPECT_EQ(hovered_trick, 0);
+  EXPECT_EQ(trick_reveal_count, 4);
+  EXPECT_GT(count_colour(box, light_grey), 1000) << "the box is drawn";
+  platform::test::mouse_move(play_window, 5, 5);
+  EXPECT_EQ(hovered_trick, -1);
+  platform::release_capture();
+  animate_cards = 1;
+  pictures_of_cards = 1;
+}
+
 }  // namespace
 
 namespace {
