@@ -700,7 +700,8 @@ bool text_deal_key(int vkey, int seat) {
 void handle_key(platform::WindowHandle window, int virtual_key) {
   unsigned vkey = static_cast<unsigned>(virtual_key);
   // The key that ends a pause only ends it, as a click does: it selects and
-  // plays no card (the step keys of a script and Escape still act).
+  // plays no card (the step keys of a script whose play does not run by
+  // itself, and Escape, still act).
   bool pause_was_running = trick_pause_count > 0 || trick_position == 5;
   stop_trick_end_blink();
   if (program_mode == 4 && vkey == platform::key_return) set_current_page(current_page);
@@ -711,7 +712,7 @@ void handle_key(platform::WindowHandle window, int virtual_key) {
                    selected_rank <= rank_none &&
                    (declarer_play_turn || (program_mode == 2 && script_autoplay == 1) || text_deal);
   if (!card_keys) {
-    if (program_mode == 2) movie_keys(virtual_key);
+    if (program_mode == 2 && !(pause_was_running && script_autoplay == 1)) movie_keys(virtual_key);
     else if (program_mode == 1 && vkey == platform::key_escape) end_session();
     return;
   }
