@@ -682,7 +682,7 @@ void draw_hands(Canvas& dc, bool columns, int u) {
       hand_box_rects[position] = hand;
       Rect name;
       if (columns && seat == dummy && position == 3) {
-        name = {x, y, x + width, y + card_height - 74};
+        name = {x, y, x + width, y + card_height - (big_cards_active ? card_covered_height : 74)};
       } else {
         if (!(columns && seat == dummy)) draw_picture_hand(dc, position, seat);
         int top = y + (big_cards_active ? card_covered_height : 74);

@@ -2,6 +2,8 @@
 // the dummy's columns, the title box, quitted tricks, the large layout with
 // big cards; the hit rectangles each paint records; the window's sizes, its
 // timers under the manual clock and its private messages.
+#include <algorithm>
+
 #include "platform/test_mode.h"
 #include "platform/window.h"
 #include "support/test_support.h"
@@ -398,6 +400,29 @@ TEST_F(TableWindow, LargeLayoutWithBigCards) {
   EXPECT_EQ(large_layout, 0);
   EXPECT_EQ(card_width, 71);
   EXPECT_EQ(table_width, 800);
+}
+
+// Big cards, play under way: the dummy's name box is the strip above its
+// columns and leaves the top card of every column uncovered.
+TEST_F(TableWindow, BigCardsDummyNameBoxStandsAboveTheColumns) {
+  big_cards = 1;
+  play_window_shown = 1;
+  platform::show_window(play_window, platform::Show::maximized);
+  platform::deliver_pending_messages();
+  ASSERT_EQ(big_cards_active, 1);
+  contract(4, 1, 1);  // North is dummy on top
+  play(2, 2, 14);
+  paint();
+  save("table-large-big-cards-dummy.png");
+  int top = 100000;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank)
+      if (card_owner[suit][rank] == 3) top = std::min(top, card_rects[suit][rank].top);
+  ASSERT_LT(top, 100000);
+  EXPECT_LE(name_box_rects[3].bottom, top + 1) << "the box ends where the columns begin";
+  EXPECT_GE(name_box_rects[3].height(), 20) << "and still holds the name";
+  // The top card of the first column shows its white face just below the box.
+  EXPECT_EQ(at(dummy_columns_left + 40, top + 3), rgb(255, 255, 255));
 }
 
 // ---------------------------------------------------------------- sizes
