@@ -166,6 +166,8 @@ void play_window_layout() {
     panel_x = std::max(548, table_width - (table_width - 4 * card_width - 3 * (card_width / 20)) / 2 + 4);
     bottom_strip_y = std::max(406, client_height() - toolbar_height - 5 * line_unit - 3);
   }
+  // Gathered tricks fly from the middle of this layout's trick places.
+  trick_area_rect();
 }
 
 void create_play_window() {
@@ -200,7 +202,6 @@ void create_play_window() {
     repaint_play_window(0);
   }
   play_view_hook();
-  trick_area_rect();
   line_unit = 22;
   play_window_layout();
   if (large_layout == 1) panel_x = table_width - 300;

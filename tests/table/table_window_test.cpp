@@ -394,6 +394,18 @@ TEST_F(TableWindow, LargeLayoutWithBigCards) {
   int x = (1024 - (12 * s + 87)) / 2;
   EXPECT_EQ(card_rects[3][14], (Rect{x, 400, x + s, 400 + 91}));
   EXPECT_EQ(at(x + 40, 403), rgb(255, 255, 255));
+  // The card flights' trick area is this layout's: about the middle of its
+  // four trick places, from the top place to the bottom one.
+  Rect places{100000, 100000, -100000, -100000};
+  for (int position = 1; position <= 4; ++position) {
+    const int tx = trick_card_position(position, 0), ty = trick_card_position(position, 1);
+    places = {std::min(places.left, tx), std::min(places.top, ty), std::max(places.right, tx + card_width),
+              std::max(places.bottom, ty + card_height)};
+  }
+  EXPECT_NEAR((trick_area.left + trick_area.right) / 2, (places.left + places.right) / 2, 16);
+  EXPECT_NEAR((trick_area.top + trick_area.bottom) / 2, (places.top + places.bottom) / 2, 16);
+  EXPECT_LE(trick_area.top, places.top);
+  EXPECT_GE(trick_area.bottom, places.bottom);
   // Restoring returns to the normal layout.
   platform::show_window(play_window, platform::Show::normal);
   platform::deliver_pending_messages();
