@@ -307,6 +307,7 @@ void draw_current_trick(Canvas& dc) {
 struct PreviousTrickBox {
   Rect box, area;
   int height = 0;
+  bool english = false;  // English texts: the narrower box
 };
 
 PreviousTrickBox previous_trick_box(Canvas& dc) {
@@ -326,6 +327,7 @@ PreviousTrickBox previous_trick_box(Canvas& dc) {
   const int area_width = trick_area.right - trick_area.left, area_height = trick_area.bottom - trick_area.top;
   // Every language but English takes the wider box, Polish too, whose words are English.
   const bool english = language_id == language_english || language_id < 1 || language_id > 14;
+  b.english = english;
   dc.select_font(trick_text_font);
   const int sample = dc.text_extent("2. West discarded").width;
   int width = area_width + 45 + (english ? 0 : 50) + (large_layout == 1 ? 30 : 0);
@@ -347,6 +349,7 @@ void draw_previous_trick(Canvas& dc) {
   const Rect& box = b.box;
   const Rect& area = b.area;
   const int height = b.height;
+  const bool english = b.english;
   previous_trick_box_rect = box;
   dc.select_pen(platform::solid_pen(1, black));
   dc.select_brush(platform::solid_brush(light_grey));
