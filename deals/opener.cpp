@@ -150,6 +150,7 @@ void read_script() {
   const bool too_long = !zero_byte && length >= 499999 && content_stream.next_byte() >= 0;
   script_text[length] = 0;
   content_stream.close();
+  const int read_length = length;  // the zero byte's offset in the file
   // Text in UTF-8 (as today's tools write it) becomes the language's code page.
   length = static_cast<int>(platform::convert_utf8_in_place(script_text, static_cast<std::size_t>(length),
                                                             platform::content_charset(language_id)));
@@ -159,7 +160,7 @@ void read_script() {
                   too_long ? "The file \"%s\" is longer than a script can be (499,999 bytes). It plays only as far as it "
                              "was read."
                            : "The file \"%s\" holds a zero byte after %d bytes. It plays only as far as that.",
-                  current_path, length);
+                  current_path, read_length);
     platform::message_box(play_window, message, "Message", platform::box_ok | platform::box_icon_warning);
   }
   commentary_text[0] = 0;

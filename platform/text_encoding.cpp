@@ -153,8 +153,29 @@ bool is_multibyte_utf8(std::string_view bytes) {
   return multibyte;
 }
 
+namespace {
+
+// The bytes of a UTF-8 sequence that the end of the text cut short: a lead
+// byte followed by fewer continuation bytes than it announces. 0 when the
+// text ends on a whole character.
+std::size_t cut_sequence_length(std::string_view bytes) {
+  const std::size_t n = bytes.size();
+  for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
+    const unsigned char b = static_cast<unsigned char>(bytes[n - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t needed = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return needed > back ? back : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::size_t convert_utf8_in_place(char* text, std::size_t length, int charset) {
-  const std::string_view bytes(text, length);
+  // A text cut inside a character (a script that stopped at its size limit or
+  // at a zero byte) is converted without the cut-short sequence.
+  const std::size_t whole = length - cut_sequence_length(std::string_view(text, length));
+  const std::string_view bytes(text, whole);
   if (!is_multibyte_utf8(bytes)) return length;
   const std::string converted = encode_utf8(bytes, charset);
   std::memcpy(text, converted.data(), converted.size());

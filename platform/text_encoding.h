@@ -38,7 +38,8 @@ std::string utf8_of(char32_t character);
 bool is_multibyte_utf8(std::string_view bytes);
 // Text that is_multibyte_utf8 accepts becomes the charset's bytes in place
 // ('?' for a character it cannot hold) and is terminated; other text stays as
-// it is. Returns the new length (never more than the old).
+// it is. A sequence cut short by the end of the text is dropped first.
+// Returns the new length (never more than the old).
 std::size_t convert_utf8_in_place(char* text, std::size_t length, int charset);
 // The single-byte charset of the content texts in language n: Windows-1250
 // for Polish (10), else Windows-1252.

@@ -171,6 +171,47 @@ TEST_F(ScriptFiles, Utf8TextsBecomeTheLanguagesCodePage) {
   language_id = 3;
 }
 
+TEST_F(ScriptFiles, AUtf8ScriptCutByAZeroByteIsConvertedAndToldWhereItWasCut) {
+  struct Case {
+    const char* name;
+    std::string before_zero;  // the bytes the script keeps
+    const char* page;
+  };
+  const Case cases[] = {
+      {"cut after a whole character", "pn|Jos\xc3\xa9|nt|Caf\xc3\xa9|pg||", "Caf\xe9"},
+      {"cut inside a two-byte character", "pn|Jos\xc3\xa9|nt|Caf\xc3\xa9 au lait \xc3", "Caf\xe9 au lait "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::test::reset();
+    write("CUT8.LIN", c.before_zero + std::string(1, '\0') + "\xa9|pg||");
+    open_script_file("CUT8.LIN");
+    EXPECT_STREQ(player_names[0][1], "Jos\xe9") << "the names are converted, not left as UTF-8";
+    EXPECT_EQ(page_text(), c.page);
+    ASSERT_EQ(platform::test::shown_message_boxes().size(), 1u);
+    const std::string& box = platform::test::shown_message_boxes()[0].text;
+    EXPECT_NE(box.find("after " + std::to_string(c.before_zero.size()) + " bytes"), std::string::npos)
+        << "the box names the zero byte's offset in the file: " << box;
+  }
+}
+
+TEST_F(ScriptFiles, AnLmOpensItsFileUnlessAStepBackRuns) {
+  // Restart and the contents command set stepping_back too; only a step
+  // back replaying past the LM keeps it from opening its file.
+  std::filesystem::create_directories(folder_ / "L");
+  write("L/TWO.LIN", "nt|two|pg||");
+  write("L/ONE.LIN", "nt|a|pg||lm|TWO.LIN|nt|b|pg||");
+  for (int back : {0, 1}) {
+    SCOPED_TRACE(back ? "a step back runs" : "only stepping_back is set");
+    open_script_file("L\\ONE.LIN");
+    stepping_back = 1;
+    step_back_running = back;
+    step_forward();
+    stepping_back = step_back_running = 0;
+    EXPECT_EQ(page_text(), back ? "b" : "two");
+  }
+}
+
 TEST(ScriptClaims, ANewDealForgetsTheClaim) {
   load_script_text(std::string(deal) + "mc|10|pg||" + deal + "nt|next|pg||");
   EXPECT_EQ(claimed_tricks, 10);
