@@ -320,6 +320,8 @@ void movie_token_action(int at_target, int text_flag, int code) {
       break;
     }
     case tok_CP: {
+      // Digits 0-8 are colours 0-8; 9 and an empty argument the CD colour.
+      if (arg[0] != 0 && (arg[0] < '0' || arg[0] > '9')) break;
       const int d = (arg[0] >= '0' && arg[0] <= '8') ? arg[0] - '0' : 9;
       insert_escape('`', '^', static_cast<char>(d + 6));
       break;
@@ -330,7 +332,8 @@ void movie_token_action(int at_target, int text_flag, int code) {
       break;
     }
     case tok_FP: {
-      const int d = (arg[0] >= '0' && arg[0] <= '4') ? arg[0] - '0' : 5;
+      // Fonts 0-4, 5 the default font; 6-9 are the escapes of colours 0-3.
+      const int d = (arg[0] >= '0' && arg[0] <= '9') ? arg[0] - '0' : 5;
       insert_escape('`', '^', static_cast<char>(d));
       break;
     }
