@@ -129,7 +129,7 @@ bool scan_segment(int segment, bool last, int start, int end) {
         movie_token_action(last ? 1 : 0, text_flag, code);
       }
       if (code == tok_LM && lesson_replay == 0 && search_state == 0 &&
-          (!stepping_back || step_count == target_step - 1)) {
+          (!step_back_running || step_count == target_step - 1)) {
         // A link to a file that is not there beeps, and the lesson goes on.
         if (linked_file_path(0, nullptr, nullptr)) {
           run_state = state_open_file_lm;
@@ -280,7 +280,9 @@ void end_of_scan_work(int selector, int saved_big_text, const char* saved_pictur
   if (run_state == tok_LB && lesson_replay == 0) set_up_script_question();
   // (g) the continue button
   // A button left from an earlier stop is reused: moved, captioned again.
-  if (run_state == tok_AQ && resume_offset != 0 && step_list_mode == 0) place_continue_button();
+  const bool auction_first_cell = auction_row == 1 && auction_column == auction_start_column;
+  if (run_state == tok_AQ && resume_offset != 0 && (step_list_mode == 0 || auction_first_cell))
+    place_continue_button();
   if (resume_offset == 0 || run_state != tok_AQ) {
     if (continue_button_shown || continue_button) destroy_continue_button();
   } else {

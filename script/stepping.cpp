@@ -150,7 +150,8 @@ void close_bid_box() {
 }
 
 void continue_movie() {
-  title_banner_flag = 0;
+  // A banner belongs to one page; a hand layout keeps its own.
+  if (hand_layout_loaded != 1) title_banner_flag = 0;
   // A card may follow: a trick waiting for its pause is completed first.
   finish_waiting_trick();
   if (contents_pass == 1) {

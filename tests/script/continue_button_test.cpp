@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "deals/deal_model.h"
+#include "deals/opener.h"
 #include "platform/controls.h"
 #include "platform/test_mode.h"
 #include "platform/window.h"
 #include "script/later_tokens.h"
 #include "script/script_engine.h"
+#include "script/script_state.h"
 #include "script/stepping.h"
 #include "script/token_state.h"
 #include "script_test_support.h"
@@ -82,6 +84,38 @@ TEST_F(ContinueButton, AContinueDuringATrickPauseDoesNotOverrun) {
   EXPECT_EQ(trick_position, 2);
   EXPECT_EQ(trick_table[2][1].rank, 12);
   EXPECT_EQ(trick_table[2][1].player, 3);
+}
+
+TEST_F(ContinueButton, InStepListModeOnlyAnAqAtTheAuctionsFirstCellHasAButton) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool button;
+  };
+  const Case cases[] = {
+      {"no call made", "nt|a|pg||aq|Go|nt|b|pg||", true},
+      {"the auction passed out", "md|1,,,|mb|p|mb|p|mb|p|mb|p|nt|a|pg||aq|Go|nt|b|pg||", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load_script_text(c.text);
+    step_list_mode = 1;
+    step_forward();
+    step_list_mode = 0;
+    ASSERT_GT(resume_offset, 0) << "the AQ is the stop";
+    EXPECT_EQ(continue_button != nullptr, c.button);
+  }
+}
+
+TEST_F(ContinueButton, ContinuingClearsTheTitleBannerOutsideAHandLayoutOnly) {
+  for (int layout : {0, 1}) {
+    load_script_text("nt|a|pg||nt|b|pg||");
+    hand_layout_loaded = layout;
+    title_banner_flag = 1;
+    continue_movie();
+    EXPECT_EQ(title_banner_flag, layout) << (layout ? "a hand layout keeps its banner" : "a banner is one page's");
+    hand_layout_loaded = 0;
+  }
 }
 
 }  // namespace
