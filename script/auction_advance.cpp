@@ -15,12 +15,14 @@
 #include "deals/opener.h"
 #include "deals/play_messages.h"
 #include "lessons/answer_entry.h"
+#include "lessons/question_box.h"
 #include "lessons/questions.h"
 #include "script/deal_tokens.h"
 #include "script/later_tokens.h"
 #include "script/stepping.h"
 #include "script/script_engine.h"
 #include "script/token_state.h"
+#include "table/bidding_box.h"
 #include "table/card_flight.h"
 #include "table/play_window.h"
 #include "table/table_dormant.h"
@@ -88,6 +90,7 @@ bool apply_call(int level, int call, bool script_rules) {
   if (auction_rows < auction_row) auction_rows = auction_row;
   const int kept = seat_to_act;
   ++auction_column;
+  if (auction_window == nullptr) open_auction_window();
   if (auction_column > 4) {
     auction_column = 1;
     if (auction_row != -1) ++auction_row;
@@ -163,7 +166,8 @@ void advance_text_deal() {
 void end_of_step(bool applied) {
   if (entry_mode > 0 || script_autoplay == 1) update_nav_buttons();
   user_call_pending = 0;
-  if (applied) bid_chosen_level = bid_chosen_call = -1;
+  // An open question box keeps showing the call applied as its chosen one.
+  if (applied && question_box == nullptr) bid_chosen_level = bid_chosen_call = -1;
 }
 
 }  // namespace
@@ -207,6 +211,11 @@ void advance_auction() {
   if (!valid_call_code(code)) {
     end_of_step(false);
     return;
+  }
+  if (question_box) {
+    bid_chosen_level = code / 10;
+    bid_chosen_call = code % 10;
+    refresh_question_box();
   }
   ++next_call_index;
   const bool went_on = apply_call(code / 10, code % 10, program_mode == 2);

@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "deals/deal_model.h"
+#include "lessons/answer_entry.h"
+#include "lessons/question_box.h"
+#include "script/stepping.h"
+#include "shell/startup.h"
+#include "table/bidding_box.h"
+#include "table/play_window.h"
+#include "table/table_dormant.h"
 #include "script/later_tokens.h"
 #include "script/script_engine.h"
 #include "script/token_state.h"
@@ -253,4 +260,25 @@ TEST(AuctionGrid, EveryCallStaysWhicheverColumnEndsTheAuction) {
         }
       EXPECT_EQ(auction_rows, (start_column - 1 + auction.count - 1) / 4 + 1);
     }
+}
+
+class AuctionWindows : public WithTableWindow {};
+
+TEST_F(AuctionWindows, ACallIsShownInAnOpenQuestionBoxAndOpensTheMissingAuctionBox) {
+  ASSERT_EQ(register_lesson_classes(), 1);
+  register_window_classes(0);
+  load_script_text(std::string(deal_n) + "nt|a|pg||mb|1S|pg||");
+  ASSERT_NE(create_question_box(), nullptr);
+  side_window_parent = play_window;
+  destroy_auction_window();
+  bid_chosen_level = bid_chosen_call = -1;
+  step_forward();
+  EXPECT_NE(question_box, nullptr);
+  EXPECT_EQ(bid_chosen_level, 1) << "the box shows the recorded one spade as its chosen call";
+  EXPECT_EQ(bid_chosen_call, 1);
+  EXPECT_NE(auction_window, nullptr) << "the call opened the auction box that was missing";
+  destroy_auction_window();
+  side_window_parent = nullptr;
+  close_question_box();
+  bid_chosen_level = bid_chosen_call = -1;
 }
