@@ -532,7 +532,7 @@ void update_nav_buttons() {
     enable_nav_button(0, !restart_off);
   }
   const bool board_end = match && at_board_end();
-  const bool passed_out = !layout && (pass_count >= 3 || auction_row == -1) && tricks_needed < 7 && pass_count >= 0;
+  const bool passed_out = (pass_count >= 3 || auction_row == -1) && tricks_needed < 7 && pass_count >= 0;
   const bool later_step = step_count < segment_step_max[current_segment()] || resume_offset > 0;
   const bool recorded = recorded_calls_left() || (layout && recorded_cards_left());
   const bool forward = entry_mode == 0 ? later_step || recorded || passed_out

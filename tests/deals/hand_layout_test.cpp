@@ -279,7 +279,7 @@ TEST_F(HandLayout, APassedOutAuctionStepsToItsEndAndBack) {
   EXPECT_EQ(pass_count, 3);
   EXPECT_EQ(tricks_needed, 0);
   EXPECT_EQ(seat_to_act, 0);
-  EXPECT_FALSE(enabled(1064));
+  EXPECT_TRUE(enabled(1064)) << "a passed-out auction keeps Next on, in a hand layout too";
   for (int k = 0; k < 4; ++k) step_back();
   EXPECT_EQ(settled(), start);
 }
