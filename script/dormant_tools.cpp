@@ -15,6 +15,7 @@
 #include "lessons/book.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "script/later_tokens.h"
 #include "script/match_movie.h"
 #include "script/script_engine.h"
 #include "script/text_copy.h"
@@ -27,8 +28,6 @@ int topic_link_opened = 0;
 int card_marks[5][15];
 int auction_markers[3] = {-1, -1, -1};
 int annotation_modified = 0;
-int step_list_broken = 0;
-int current_step_node_number = 0;
 int close_item_enabled = 0;
 
 namespace {
@@ -36,15 +35,6 @@ namespace {
 void close_item_menu_hook() {}
 void close_item_frame_hook() {}
 
-// Asks one line; false when the student cancelled.
-bool ask(const char* caption, char* reply, std::size_t size) {
-  std::snprintf(prompt_request.prompt_caption, sizeof prompt_request.prompt_caption, "%s", caption);
-  prompt_request.prompt_initial_text[0] = 0;
-  prompt_text();
-  if (prompt_request.prompt_cancelled) return false;
-  copy_text(reply, size, prompt_request.prompt_reply);
-  return true;
-}
 
 // The file name of current_path, without its folder.
 const char* current_file_name() {
@@ -64,12 +54,21 @@ void append_call(std::string& out, const char* token, int code) {
 
 }  // namespace
 
+bool ask_line(const char* caption, char* reply, std::size_t size) {
+  std::snprintf(prompt_request.prompt_caption, sizeof prompt_request.prompt_caption, "%s", caption);
+  prompt_request.prompt_initial_text[0] = 0;
+  prompt_text();
+  if (prompt_request.prompt_cancelled) return false;
+  copy_text(reply, size, prompt_request.prompt_reply);
+  return true;
+}
+
 void new_match() {
   reset_match();
   load_team_flags();
   match_editor = 1;
   char first[20], last[20];
-  if (ask("First board", first, sizeof first) && ask("Last board", last, sizeof last)) {
+  if (ask_line("First board", first, sizeof first) && ask_line("Last board", last, sizeof last)) {
     const int f = match_number(first, 0, match_board_number_max), l = match_number(last, 0, match_board_number_max);
     if (f > 0 && l > 0 && f < l && l - f < match_board_limit && (f != first_board || l != last_board)) {
       first_board = f;
@@ -84,7 +83,7 @@ void new_match() {
 
 void new_match_scoring() {
   char reply[20];
-  if (!ask("IMPs, BAM or MPs", reply, sizeof reply)) return;
+  if (!ask_line("IMPs, BAM or MPs", reply, sizeof reply)) return;
   const int letter = reply[0] >= 'a' && reply[0] <= 'z' ? reply[0] - 32 : reply[0];
   scoring_form = letter == 'B' ? 1 : 0;
   pairs_event = letter == 'M' ? 1 : 0;
@@ -92,9 +91,9 @@ void new_match_scoring() {
   if (scoring_form != 0 || pairs_event) return;
   char prompt[40], one[20], two[20];
   std::snprintf(prompt, sizeof prompt, "Carryover %s", team_names[0]);
-  if (!ask(prompt, one, sizeof one)) return;
+  if (!ask_line(prompt, one, sizeof one)) return;
   std::snprintf(prompt, sizeof prompt, "Carryover %s", team_names[1]);
-  if (!ask(prompt, two, sizeof two)) return;
+  if (!ask_line(prompt, two, sizeof two)) return;
   const int c1 = match_number(one, -1, match_carry_over_max), c2 = match_number(two, -1, match_carry_over_max);
   if (c1 >= 0 && c2 >= 0 && (c1 != carry_overs[0] || c2 != carry_overs[1])) {
     carry_overs[0] = c1;
@@ -107,25 +106,78 @@ void new_match_scoring() {
 void load_table() {
   const int b = match_board_index(current_board);
   if (b < 0) return;
+  const int room = current_room == 1 ? 1 : 0;
   if (match_editor == 1) {
-    for (int room = 0; room < 2; ++room)
+    for (int r = 0; r < 2; ++r)
       for (int seat = 1; seat <= 4; ++seat)
-        if (board_player_names[room][b][seat][0])
-          copy_text(player_names[room][seat], sizeof player_names[room][seat], board_player_names[room][b][seat]);
+        if (board_player_names[r][b][seat][0])
+          copy_text(player_names[r][seat], sizeof player_names[r][seat], board_player_names[r][b][seat]);
   }
-  // The board's dealer and vulnerability come from its number (BN's when given).
+  // The board in memory: its hands (played cards held again), its recorded
+  // calls and cards, and the match it belongs to.
+  int owners[5][15] = {};
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank) owners[suit][rank] = std::abs(card_owner[suit][rank]);
+  int calls[100];
+  const int calls_kept = call_count >= 0 && call_count <= 100 ? call_count : 0;
+  std::memcpy(calls, call_list, sizeof calls);
+  int cards[53];
+  std::memcpy(cards, card_list, sizeof cards);
+  const int header_seen = match_header_seen;
+
+  // The file is opened again without being read: play starts again.
   reload_without_file = 1;
-  board_dealer_vulnerability();
-  auction_start_column = dealer == 1 ? 4 : dealer - 1;
-  auction_column = auction_start_column;
+  open_file();
   // Only while the board is rebuilt: left set, every later open would skip
   // reading its file.
   reload_without_file = 0;
+  match_header_seen = header_seen;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank) card_owner[suit][rank] = owners[suit][rank];
+  count_suit_lengths(1, 4, 1, 4);
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int suit = 1; suit <= 4; ++suit) start_length[seat][suit] = suit_length[seat][suit];
+  std::memcpy(call_list, calls, sizeof calls);
+  call_count = calls_kept;
+  std::memcpy(card_list, cards, sizeof cards);
+  next_call_index = 0;
+  next_card_index = 1;
+
+  // The board's dealer and vulnerability come from its number (BN's when given).
+  board_dealer_vulnerability();
+  auction_start_column = dealer == 1 ? 4 : dealer - 1;
+  auction_column = auction_start_column;
+
+  if (match_editor == 1) {
+    // The editor shows the board as recorded: both rooms' auctions, the
+    // room's cards, and the contract with its leader from the match record.
+    read_other_room_auction(room, current_board);
+    const int saved_quick = quick_play;
+    quick_play = 2;
+    for (int guard = 0; guard < 160; ++guard) {
+      const int before = next_call_index * 100 + next_card_index;
+      advance_auction();
+      if (next_call_index * 100 + next_card_index == before) break;
+    }
+    quick_play = saved_quick;
+    const int needed = board_tricks_needed[room][b];
+    if (needed >= 7 && valid_seat(board_declarers[room][b])) {
+      tricks_needed = needed;
+      contract_level = needed - 6;
+      trump = board_strains[room][b];
+      doubling = board_doubling[room][b];
+      declarer = board_declarers[room][b];
+      dummy = next_seat(next_seat(declarer));
+      if (current_trick == 1 && trick_position == 1) {
+        trick_leader[1] = next_seat(declarer);
+        seat_to_play = trick_leader[1];
+        trick_table[1][1].player = trick_leader[1];
+      }
+    }
+  }
   repaint_table(0);
 }
 
-void free_step_tree() {}
-void clear_step_list() {}
 
 void confirm_save_on_close() {
   // The quiz has no results to write; the editor's save hooks are empty.

@@ -9,6 +9,7 @@
 #include "deals/opener.h"
 #include "platform/canvas.h"
 #include "platform/test_mode.h"
+#include "script/dormant_tools.h"
 #include "script/match_record.h"
 #include "script/score_window.h"
 #include "script_test_support.h"
@@ -26,7 +27,13 @@ class ScoreWindow : public WithTableWindow {
     create_score_window();
     ASSERT_NE(score_window, nullptr);
   }
-  void TearDown() override { destroy_score_window(); }
+  void TearDown() override {
+    destroy_score_window();
+    // A loaded board is a layout rebuilt from memory: the next test opens its own content.
+    hand_layout_loaded = 0;
+    board_from_memory = 0;
+    match_editor = 0;
+  }
   void press(unsigned key, int times = 1) {
     for (int i = 0; i < times; ++i) platform::send_message(score_window, platform::msg_key_down, key);
   }
@@ -58,14 +65,53 @@ TEST_F(ScoreWindow, UpAndDownStayInsideTheMatchAndScrollTheRows) {
 }
 
 TEST_F(ScoreWindow, EnterLoadsTheChosenBoard) {
+  // The board in memory: the spade ace South's, the heart ace played by West.
+  card_owner[1][14] = 1;
+  card_owner[2][14] = -2;
+  auction_grid[1][1] = AuctionCall{1, 1};
   press(platform::key_down);
   press(platform::key_return);
+  EXPECT_EQ(current_board, 2);
   EXPECT_EQ(dealer, 4) << "board 2 is dealt by East";
   EXPECT_EQ(ns_vulnerable, 1);
+  EXPECT_EQ(auction_column, 3) << "the auction starts in East's column";
+  EXPECT_EQ(card_owner[1][14], 1) << "the board's hands stay";
+  EXPECT_EQ(card_owner[2][14], 2) << "play starts again: the played card is West's again";
+  EXPECT_EQ(auction_grid[1][1].level, 0) << "no call is left from before";
+  EXPECT_EQ(current_trick, 1);
+  EXPECT_EQ(match_header_seen, 1) << "still the same match";
   press(platform::key_down);
   press(platform::key_return);
   EXPECT_EQ(dealer, 1) << "board 3 is dealt by South";
   EXPECT_EQ(reload_without_file, 0) << "later opens read their files again";
+}
+
+TEST_F(ScoreWindow, InTheEditorTheBoardIsShownAsRecorded) {
+  // Board 2, open room: East deals; 1S P P 4S P P P, and the record has 4S by North.
+  load_script_text("vg|Cup,Final,I,1,20,Lions,0,Tigers,0|"
+                   "md|1SAK43HKJ5DQ72C854,S87HQT982DAJ3CKJ6,SQJT2HA43DK95CAQ7,|nt|x|pg||");
+  match_editor = 1;
+  current_board = 2;
+  current_room = 0;
+  std::strcpy(board_player_names[0][1][3], "Nora");
+  const int calls[] = {11, 1, 1, 41, 1, 1, 1};
+  for (int i = 0; i < 7; ++i) call_list[i] = calls[i];
+  call_count = 7;
+  card_list[0] = 0;
+  board_tricks_needed[0][1] = 10;
+  board_strains[0][1] = 1;
+  board_declarers[0][1] = 3;
+  board_doubling[0][1] = 0;
+  load_table();
+  EXPECT_STREQ(player_names[0][3], "Nora");
+  EXPECT_EQ(next_call_index, 7) << "the room's auction is rebuilt";
+  EXPECT_EQ(auction_grid[1][3].level, 1) << "East's one spade in East's column";
+  EXPECT_EQ(tricks_needed, 10);
+  EXPECT_EQ(trump, 1);
+  EXPECT_EQ(declarer, 3);
+  EXPECT_EQ(trick_leader[1], 4) << "East leads against North";
+  match_editor = 0;
+  board_tricks_needed[0][1] = -1;
 }
 
 TEST_F(ScoreWindow, TheSeatLinesNameTheBoardsPlayers) {
