@@ -103,14 +103,7 @@ void open_install_dialog() {
   spec.caption = program_mode == 6 ? "Install extra months" : t.caption;
   spec.width = 300;
   spec.height = 170;
-  auto control = [](platform::ControlKind kind, unsigned id, const char* text, platform::Rect rect) {
-    platform::ControlSpec c;
-    c.kind = kind;
-    c.id = id;
-    c.text = text;
-    c.rect = rect;
-    return c;
-  };
+  const auto control = platform::control_spec;
   spec.controls = {
       control(platform::ControlKind::group_box, install_drive_id, t.drive, platform::rect_of_size(10, 8, 150, 70)),
       control(platform::ControlKind::radio_button, install_floppy_id, "Floppy disk", platform::rect_of_size(20, 28, 130, 20)),

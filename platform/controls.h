@@ -104,6 +104,16 @@ struct ControlSpec {
   bool hidden_text = false;  // edit boxes: the text is not shown (a password)
 };
 
+// One control of a dialog's table.
+inline ControlSpec control_spec(ControlKind kind, unsigned id, const char* text, Rect rect) {
+  ControlSpec c;
+  c.kind = kind;
+  c.id = id;
+  c.text = text;
+  c.rect = rect;
+  return c;
+}
+
 struct DialogSpec {
   std::string caption;
   int width = 300;

@@ -8,18 +8,20 @@
 // writers go to the user's data folder.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "script/annotation_window.h"  // command 1070
 #include "script/list_window.h"  // scroll_list, the list window's commands 109 and 110
+#include "script/step_list.h"
 
 extern int topic_link_opened;  // 1 after a file link opened a topic from the chapter
 extern int card_marks[5][15];  // [suit][rank]: a mark table no code reads
 extern int auction_markers[3]; // selection markers of the auction box (-1 none)
 extern int annotation_modified;
-extern int step_list_broken;         // always 0: the step list is never filled
-extern int current_step_node_number; // 0 without a list
 
+// Asks one line through the "Input" prompt; false when it was cancelled.
+bool ask_line(const char* caption, char* reply, std::size_t size);
 // Command 1046: a new match made in the editor, asked board by board.
 void new_match();
 // The scoring prompt of a new match; every board is scored again.
@@ -34,8 +36,6 @@ void open_match_dialog();
 bool open_chosen_match(const std::string& name);
 // Board reload after a board command.
 void load_table();
-void free_step_tree();
-void clear_step_list();
 // Asked before a file closes: in a script outside a book with unsaved
 // entries, "Save changes?"; always leaves changes_saved 1.
 void confirm_save_on_close();

@@ -138,6 +138,12 @@ void read_room_result(const char*& p, int room, int b) {
 
 }  // namespace
 
+void read_board_result(const char* text, int room, int b) {
+  if (room < 0 || room > 1 || b < 0 || b >= match_board_limit) return;
+  const char* p = text;
+  read_room_result(p, room, b);
+}
+
 int match_board_index(int board) {
   // Wide arithmetic: a board number from a script may be any int.
   const long long b = static_cast<long long>(board) - first_board;

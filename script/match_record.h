@@ -60,6 +60,8 @@ void reset_match_record();
 bool parse_vg(const char* argument);
 void parse_pn(const char* argument);
 void parse_rs(const char* argument);
+// One room's result of board index b in the RS form ("4SN=", "3NSX-2", "P").
+void read_board_result(const char* text, int room, int b);
 void parse_mp(const char* argument);
 void parse_bn(const char* argument);
 void parse_pw(const char* argument);
