@@ -10,7 +10,9 @@
 #include "platform/text_encoding.h"
 #include "shell/languages.h"
 #include "table/play_window.h"
+#include "table/table_fonts.h"
 
+platform::WindowHandle install_dialog = nullptr;
 int install_state = 0;
 int install_skill = 0;
 char install_series = 'A';
@@ -60,6 +62,8 @@ void install_extra_deals() {}
 
 long install_deals_proc(platform::WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
   if (message == platform::msg_init_dialog) {
+    install_dialog = dialog;
+    set_dialog_fonts();
     platform::check_radio(dialog, install_floppy_id, install_cd_id, install_cd_id);
     paint_install_status(dialog);
     return 1;
@@ -114,4 +118,5 @@ void open_install_dialog() {
   };
   spec.controls[1].group_start = true;
   platform::run_dialog(play_window, spec, install_deals_proc);
+  install_dialog = nullptr;
 }

@@ -20,6 +20,8 @@ extern int install_skill;
 extern char install_series;
 extern int install_deal;
 
+// The dialog while it is open; null otherwise.
+extern platform::WindowHandle install_dialog;
 // Runs the dialog modally over the table window.
 void open_install_dialog();
 void install_deals_command(platform::WindowHandle dialog, int id);

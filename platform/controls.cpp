@@ -498,6 +498,11 @@ void set_control_font(WindowHandle control, const Font& font) {
   if (r && r->foreign_widget && font.valid()) r->foreign_widget->setFont(qfont_of(font));
 }
 
+Font control_font(WindowHandle control) {
+  if (ButtonState* st = button_state(control)) return st->font;
+  return {};
+}
+
 void click_button(WindowHandle button) {
   if (button_state(button)) notify_click(button);
   else if (WindowRecord* r = record_of(button))

@@ -39,6 +39,8 @@ long call_window_proc(WindowProc procedure, WindowHandle window, unsigned messag
                       std::intptr_t lparam);
 // The caption's first '&' marks the hot letter (drawn underlined); "&&" is '&'.
 void set_control_font(WindowHandle control, const Font& font);
+// The font set on one of our push buttons; none for other controls.
+Font control_font(WindowHandle control);
 // Presses the button as a click would.
 void click_button(WindowHandle button);
 

@@ -5,6 +5,10 @@
 
 #include <vector>
 
+#include "deals/deal_model.h"
+#include "deals/install_dialog.h"
+#include "platform/controls.h"
+#include "platform/screen.h"
 #include "shell/languages.h"
 #include "shell/options.h"
 #include "table/play_window.h"
@@ -21,6 +25,7 @@ platform::Font bold_table_font, big_card_rank_font, big_card_rank_turned_font, l
 platform::Font button_font, page_text_font, page_text_underlined_font, page_text_italic_font,
     page_text_bold_font, heading_font, big_letter_font, page_suit_glyph_font, prompt_font, ui_font,
     text_font, symbol_font;
+platform::Font dialog_control_font, screen_height_font, main_fonts_italian[2], panel_quiz_fonts[2];
 
 namespace {
 
@@ -150,6 +155,9 @@ void create_table_window_fonts() {
   unused_page_fonts = {make_font(page, weight, face, cs, 0, true), make_font(page, 800, face, cs),
                        make_font(static_cast<int>(page * 0.75), weight, face, cs), make_font(-10, 200, face, cs),
                        make_font(static_cast<int>(27 * 0.8), weight, face, cs)};
+  screen_height_font = make_font(
+      static_cast<int>(0.0458333 * (platform::screen_height() + platform::system_metric(platform::metric_caption_height))),
+      weight, face, cs);
 }
 
 void create_main_fonts() {
@@ -161,13 +169,23 @@ void create_main_fonts() {
                 make_font(static_cast<int>(1.54 * u), 400, "Arial", cs),
                 make_font(static_cast<int>(1.2 * u), 400, "Arial", cs),
                 make_font(static_cast<int>(2.4 * u), 400, "Arial", cs), symbol(static_cast<int>(1.3 * u))};
+  main_fonts_italian[0] = main_fonts_italian[1] = platform::Font();
+  if (language_id == language_italian) {
+    main_fonts_italian[0] = make_font(static_cast<int>(0.85 * u), 400, "Arial", cs);
+    main_fonts_italian[1] = make_font(static_cast<int>(0.95 * u), 400, "Arial", cs);
+  }
 }
 
 void create_play_fonts() {
   const int fc = font_choice;
   const int cs = table_charset();
-  play_fonts = {make_font((font_choice == 2 ? 15 : 18) + fc, 500, "Arial", cs), make_font(30, 700, "Arial", cs),
-                make_font(15, 700, "Arial", cs)};
+  dialog_control_font = make_font((font_choice == 2 ? 15 : 18) + fc, 500, "Arial", cs);
+  play_fonts = {make_font(30, 700, "Arial", cs), make_font(15, 700, "Arial", cs)};
+  panel_quiz_fonts[0] = panel_quiz_fonts[1] = platform::Font();
+  if (program_mode == 6) {
+    panel_quiz_fonts[0] = make_font(44, 500, "Arial", cs);
+    panel_quiz_fonts[1] = make_font(22, 500, "Arial", cs);
+  }
 }
 
 // The count window, the auction box window and the other side windows that
@@ -177,12 +195,18 @@ void create_auction_fonts() {}
 void create_seat_fonts() {}
 void create_count_fonts() {}
 void create_extra_fonts() {}
-// The install dialog whose controls would take these fonts never exists.
-void set_dialog_fonts() {}
+// Controls 107 to 120 of the install dialog, while it is open, take the dialog font.
+void set_dialog_fonts() {
+  if (install_dialog == nullptr) return;
+  for (unsigned id = 107; id <= 120; ++id)
+    if (platform::WindowHandle control = platform::child_by_id(install_dialog, id))
+      platform::set_control_font(control, dialog_control_font);
+}
 
 void rebuild_fonts_for_face() {
   create_main_fonts();
   create_play_fonts();
+  set_dialog_fonts();
   create_table_window_fonts();
   create_drawing_fonts();
   create_auction_fonts();
@@ -195,7 +219,8 @@ void delete_table_fonts() {
         &cell_suit_glyph_font, &box_suit_glyph_font, &big_card_suit_font, &big_card_suit_turned_font,
         &large_suit_font_1, &large_suit_font_2, &button_font, &page_text_font, &page_text_underlined_font,
         &page_text_italic_font, &page_text_bold_font, &heading_font, &big_letter_font, &page_suit_glyph_font,
-        &prompt_font, &ui_font, &text_font, &symbol_font})
+        &prompt_font, &ui_font, &text_font, &symbol_font, &dialog_control_font, &screen_height_font,
+        &main_fonts_italian[0], &main_fonts_italian[1], &panel_quiz_fonts[0], &panel_quiz_fonts[1]})
     *f = platform::Font();
   unused_drawing_fonts.clear();
   unused_page_fonts.clear();

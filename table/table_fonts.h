@@ -46,6 +46,14 @@ extern platform::Font prompt_font;  // the text prompt dialog's font (Japanese o
 extern platform::Font ui_font;      // the font of the program's own controls
 extern platform::Font text_font;
 extern platform::Font symbol_font;
+// Fonts for windows and dialogs that nothing opens: the install dialog's
+// controls (18 + face choice, 15 + for Verdana), one of 0.0458333 x (screen
+// height + caption height), the main batch's Italian 0.85 and 0.95 unit
+// variants (Italian only), and the panel quiz's 44 and 22 (program mode 6 only).
+extern platform::Font dialog_control_font;
+extern platform::Font screen_height_font;
+extern platform::Font main_fonts_italian[2];
+extern platform::Font panel_quiz_fonts[2];
 
 // Byte that draws a suit's symbol in a symbol-charset font (suit 1-4).
 char suit_glyph(int suit);

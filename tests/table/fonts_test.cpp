@@ -1,4 +1,7 @@
 // The fonts of the table window: sizes by face choice, layout and language.
+#include "deals/install_dialog.h"
+#include "platform/controls.h"
+#include "platform/test_mode.h"
 #include "table_fixture.h"
 
 namespace {
@@ -92,6 +95,52 @@ TEST_F(Fonts, DrawingFontsAndCharacterSets) {
     EXPECT_EQ(bold_table_font.spec().height, c.bold) << c.language;
     EXPECT_EQ(list_font.spec().height, c.list) << c.language;
   }
+}
+
+// Fonts that nothing draws with: each is made in its own mode only, and the
+// open install dialog's controls 107 to 120 take the dialog font.
+TEST_F(Fonts, FontsOfWindowsThatNothingOpens) {
+  platform::set_screen_size_for_tests(1024, 768);
+  create_table_window_fonts();
+  EXPECT_EQ(screen_height_font.spec().height,
+            static_cast<int>(0.0458333 * (768 + platform::system_metric(platform::metric_caption_height))));
+  platform::set_screen_size_for_tests(0, 0);
+
+  create_main_fonts();
+  EXPECT_FALSE(main_fonts_italian[0].valid());
+  language_id = 6;
+  create_main_fonts();
+  EXPECT_EQ(main_fonts_italian[0].spec().height, 17);
+  EXPECT_EQ(main_fonts_italian[1].spec().height, 19);
+
+  const int saved_mode = program_mode;
+  program_mode = 2;
+  create_play_fonts();
+  EXPECT_FALSE(panel_quiz_fonts[0].valid());
+  program_mode = 6;
+  create_play_fonts();
+  EXPECT_EQ(panel_quiz_fonts[0].spec().height, 44);
+  EXPECT_EQ(panel_quiz_fonts[1].spec().height, 22);
+  program_mode = saved_mode;
+
+  use_face(2, "Verdana");
+  create_play_fonts();
+  EXPECT_EQ(dialog_control_font.spec().height, 17);
+  platform::Font seen;
+  platform::test::set_dialog_hook([&](platform::WindowHandle dialog, const platform::DialogSpec&) {
+    EXPECT_EQ(install_dialog, dialog);
+    platform::WindowHandle list = platform::create_push_button(dialog, 110, "Level", 0, 0, 40, 20);
+    platform::WindowHandle outside = platform::create_push_button(dialog, 121, "Other", 0, 30, 40, 20);
+    set_dialog_fonts();
+    seen = platform::control_font(list);
+    EXPECT_FALSE(platform::control_font(outside).valid());
+    return platform::answer_cancel;
+  });
+  open_install_dialog();
+  platform::test::reset();
+  EXPECT_EQ(install_dialog, nullptr);
+  ASSERT_TRUE(seen.valid());
+  EXPECT_EQ(seen.spec().height, 17);
 }
 
 TEST(SuitGlyphs, SymbolBytes) {
