@@ -13,6 +13,8 @@
 #include "script/script_engine.h"
 #include "script/script_state.h"
 #include "script_test_support.h"
+#include "shell/startup.h"
+#include "table/play_window.h"
 
 namespace {
 
@@ -30,15 +32,22 @@ class Annotation : public WithTableWindow {
   }
 };
 
-TEST_F(Annotation, TheWindowRefusesToBeMade) {
-  if (!platform::window_class_registered("Annotation"))
-    platform::register_window_class({"Annotation", annotation_window_proc});
-  open_annotation_window();
-  EXPECT_EQ(annotation_window, nullptr);
+// Command 1070 in a running lesson: no window comes up, and the student is
+// left on the page, the step and the focus that were there.
+TEST_F(Annotation, ItsCommandLeavesTheLessonAsItWas) {
+  ASSERT_EQ(register_window_classes(0), 1);
+  load_script_text("nt|one|pg||nt|two|pg||");
+  ASSERT_EQ(page_text(), "one");
+  const int steps = step_count;
+  platform::set_focus(play_window);
   command(1070);
   EXPECT_EQ(annotation_window, nullptr);
-  destroy_annotation_window();
-  EXPECT_EQ(annotation_window, nullptr);
+  EXPECT_EQ(page_text(), "one");
+  EXPECT_EQ(step_count, steps);
+  EXPECT_EQ(platform::focus_window(), play_window);
+  EXPECT_EQ(platform::test::beep_count(), 0);
+  continue_movie();
+  EXPECT_EQ(page_text(), "two") << "the lesson goes on";
 }
 
 TEST_F(Annotation, AStoredSegmentMovesTheRestAndTheLaterStarts) {
