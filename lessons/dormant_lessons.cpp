@@ -19,10 +19,7 @@ void next_chapter() {
   if (current_chapter < 0) current_chapter = 0;
   open_chapter(1);
 }
-// The editor's dialog "OpenBook" is not among the program's resources:
-// nothing opens, and nothing calls the editor's writer below.
-void open_book_editor() {}
-
+// The book editor's writer; nothing calls it.
 bool write_edited_book() {
   if (book_code[0] == 0) return false;
   char name[40];

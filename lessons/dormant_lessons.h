@@ -9,9 +9,8 @@ void book_closed_hook();
 // The step to the next chapter (command 1078, whose button is never built).
 void next_chapter();
 
-// The book editor (command 1079, dialog "OpenBook"), and its writer of the
-// book file "BOOKS\<code>.BOK" into the user data folder.
-void open_book_editor();
+// The book editor's writer of the book file "BOOKS\<code>.BOK" into the user
+// data folder (the editor's dialog is book_editor's).
 bool write_edited_book();
 
 // The panel quiz (program mode 6) and its hooks.

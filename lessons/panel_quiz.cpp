@@ -129,3 +129,25 @@ int read_quiz_set(const char* path) {
   std::snprintf(quiz_set_file, sizeof quiz_set_file, "%s", name);
   return 0;
 }
+
+std::string quiz_display_form(const std::string& entered) {
+  std::size_t begin = 0, end = entered.size();
+  while (begin < end && entered[begin] == ' ') ++begin;
+  while (end > begin && entered[end - 1] == ' ') --end;
+  const std::string typed = entered.substr(begin, end - begin);
+  const std::string t = upper_text(typed);
+  if (t == "P" || t == "PASS") return "Pass";
+  if (t == "X" || t == "D" || t == "DBL") return "Dbl";
+  if (t == "XX" || t == "R" || t == "RDBL") return "Rdbl";
+  if (t.size() >= 2 && t[0] >= '1' && t[0] <= '7') {
+    const std::string strain = t.substr(1);
+    if (strain == "N" || strain == "NT") return t.substr(0, 1) + "NT";
+    if (strain.size() == 1 && suit_of_letter(strain[0]) != 0) return t.substr(0, 1) + "@" + strain;
+  }
+  if (t.size() >= 2 && suit_of_letter(t[0]) != 0) {
+    const std::string rank = t.substr(1);
+    if (rank == "10" || rank == "T") return std::string("@") + t[0] + "10";
+    if (rank.size() == 1 && rank_of_letter(rank[0]) != 0) return std::string("@") + t[0] + rank;
+  }
+  return typed;
+}

@@ -56,3 +56,9 @@ double quiz_average(const std::vector<int>& all_totals);
 // "TRS" without a year, else "TRS %i" with two digits of the year plus 1900,
 // or plus 2000 below 1940.
 std::string quiz_label(int two_digit_year);
+
+// An entered call or lead in the form the quiz shows it, with the page
+// mark-up's suit marks: "1h" is "1@H", "3n" or "3nt" "3NT", "p" "Pass", "x"
+// or "d" "Dbl", "xx" or "r" "Rdbl", a lead "sk" "@SK" ("@S10" for a ten, "t"
+// or "10"). Blanks around it are dropped; anything else comes back as typed.
+std::string quiz_display_form(const std::string& entered);

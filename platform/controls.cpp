@@ -865,10 +865,21 @@ void click_item(WindowHandle dialog, unsigned id) {
 }
 void choose_item(WindowHandle dialog, unsigned id, int index) {
   WindowRecord* r = record_of(child_by_id(dialog, id));
+  if (auto* list = r ? dynamic_cast<QListWidget*>(r->foreign_widget) : nullptr) {
+    if (list->isEnabled() && index >= 0 && index < list->count()) list->setCurrentRow(index);
+    return;
+  }
   auto* box = r ? dynamic_cast<QComboBox*>(r->foreign_widget) : nullptr;
   if (!box || !box->isEnabled() || index < 0 || index >= box->count()) return;
   box->setCurrentIndex(index);
   emit box->activated(index);
+}
+void edit_item(WindowHandle dialog, unsigned id, const std::string& text) {
+  WindowRecord* r = record_of(child_by_id(dialog, id));
+  auto* edit = r ? dynamic_cast<QLineEdit*>(r->foreign_widget) : nullptr;
+  if (!edit || !edit->isEnabled()) return;
+  edit->setText(qstring_of(text));
+  emit edit->textEdited(edit->text());
 }
 }  // namespace test
 

@@ -34,9 +34,12 @@ void set_dialog_hook(DialogHook hook);
 // Clicks a control of a dialog as a person would (check boxes toggle, radio
 // buttons check, buttons send their command).
 void click_item(WindowHandle dialog, unsigned id);
-// Chooses entry `index` of a drop-down list as a person would (the dialog is
-// told of the change).
+// Chooses entry `index` of a drop-down list or a list box as a person would
+// (the dialog is told of the change).
 void choose_item(WindowHandle dialog, unsigned id, int index);
+// Replaces the text of an edit box as a person typing would (the dialog is
+// told of the change).
+void edit_item(WindowHandle dialog, unsigned id, const std::string& text);
 
 // Without a hook a message box answers its first button (answer_ok or answer_yes).
 using MessageBoxHook = std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;

@@ -16,6 +16,7 @@
 #include "lessons/answer_entry.h"
 #include "lessons/book.h"
 #include "lessons/card_entry.h"
+#include "lessons/book_editor.h"
 #include "lessons/dormant_lessons.h"
 #include "script/later_tokens.h"
 #include "script/match_movie.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "lessons/book_file.h"
 #include "lessons/panel_quiz.h"
@@ -58,6 +59,15 @@ TEST(PanelQuiz, AwardsRanksAndTheLabel) {
   EXPECT_EQ(quiz_label(95), "TRS 1995");
   EXPECT_EQ(quiz_label(26), "TRS 2026");
   EXPECT_EQ(quiz_label(40), "TRS 1940");
+}
+
+TEST(PanelQuiz, EnteredCallsAndLeadsTakeTheirDisplayForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1h", "1@H"}, {" 3n ", "3NT"}, {"3NT", "3NT"}, {"p", "Pass"},     {"x", "Dbl"},
+      {"D", "Dbl"},  {"xx", "Rdbl"},  {"r", "Rdbl"},  {"sk", "@SK"},     {"hT", "@H10"},
+      {"c10", "@C10"}, {"d2", "@D2"}, {"8h", "8h"},   {"s1", "s1"},      {"", ""},
+  };
+  for (const auto& [typed, shown] : cases) EXPECT_EQ(quiz_display_form(typed), shown) << typed;
 }
 
 TEST(BookFile, TheEditorsBookFileReadsBack) {
