@@ -76,3 +76,17 @@ void write_intro_page() {
                               lines.solution, 13, lines.advance);
   commentary_length = n < 0 ? 0 : n < commentary_text_size ? n : commentary_text_size - 1;
 }
+
+void write_deal_text_page() {
+  int n = 0;
+  // The stored text starts after its carriage return and tab; the page
+  // builder's command bytes (a hand, cards played or taken back, joins) are
+  // not text and stay out.
+  for (int i = 2; i < script_text_size && script_text[i] != 0 && n < commentary_text_size - 1; ++i) {
+    const unsigned char c = static_cast<unsigned char>(script_text[i]);
+    if (c >= 32 || (c >= 3 && c <= 6) || c == 13 || c == 9) commentary_text[n++] = static_cast<char>(c);
+  }
+  while (n > 0 && (commentary_text[n - 1] == 13 || commentary_text[n - 1] == 9)) --n;
+  commentary_text[n] = 0;
+  commentary_length = n;
+}

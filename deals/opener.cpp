@@ -239,6 +239,7 @@ void read_plain_text_deal(int first_byte) {
 bool read_declarer_play_deal(int first_byte) {
   if (!read_deal_file(first_byte)) return false;
   if (book_open != 1) write_intro_page();
+  else write_deal_text_page();
   content_stream.close();
   // Played lines belong to deals chosen through the level index (never).
   if (deal_set_level > 0 && user_code[0]) read_played_line();

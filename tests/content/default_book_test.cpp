@@ -230,6 +230,8 @@ TEST_F(DefaultBook, PracticeDealsEndCorrectAlongTheirLineAndIncorrectAlongTheWro
       open_chapter(1);
       ASSERT_EQ(program_mode, 1);
       EXPECT_EQ(platform::window_text(play_window), std::string("Bridge for Beginners - ") + chapter_titles[ch]);
+      // The deal's own words stand on the page while it is played.
+      EXPECT_EQ(std::string(commentary_text, static_cast<size_t>(commentary_length)).rfind("You are South in ", 0), 0u);
       platform::deliver_pending_messages();
       const std::string picture = std::string("book-practice-") + deal + (wrong ? "-wrong" : "");
       EXPECT_EQ(play_deal(wrong ? cards(p.wrong_line) : expected_line(deal), picture), wrong ? "Incorrect" : "Correct");

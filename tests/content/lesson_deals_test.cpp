@@ -4,6 +4,7 @@
 // the defence is checked the other way: the contract stays beaten.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "content_script.h"
@@ -136,5 +137,39 @@ TEST(LessonQuestions, EveryQuestionFitsItsFieldsAndHasCommentsForBothAnswers) {
       wrong.clear();
     }
     EXPECT_GE(questions, 3) << "a lesson of the second part asks questions";
+  }
+}
+
+// A question about a hand of its own shows that hand on the table, as one of
+// the seats' cards still held, or fills the window with the page (BT), so
+// that no unrelated deal stands beside it.
+TEST(LessonQuestions, AQuestionsOwnHandIsOnTheTableOrTheTableIsHidden) {
+  for (const char* ch : {"CH7.LIN", "CH8.LIN", "CH9.LIN", "CH10.LIN", "CH11.LIN", "CH12.LIN", "CH13.LIN"}) {
+    SCOPED_TRACE(ch);
+    Position pos;
+    bool page_fills_window = false;
+    for (const auto& t : read_tokens(book_folder() / ch)) {
+      if (t.name == "BT") page_fills_window = true;
+      if (t.name == "ST") page_fills_window = false;
+      if (t.name == "MD") deal(t.arg, pos);
+      if (t.name == "PC") {
+        const Card c{suit_from_letter(t.arg[0]), rank_from_letter(t.arg[1])};
+        for (auto& hand : pos.hands) std::erase(hand, c);
+      }
+      if (t.name != "LB") continue;
+      // '*' or '>', the kind letter, then prompt ^ choices ^ answer ^ hand.
+      size_t at = 0;
+      for (int field = 0; field < 3 && at != std::string::npos; ++field) at = t.arg.find('^', at + 1);
+      if (at == std::string::npos) continue;
+      const std::string text = t.arg.substr(at + 1, t.arg.find('^', at + 1) - at - 1);
+      const std::vector<Card> asked = parse_hand(text);
+      if (asked.empty() || page_fills_window) continue;
+      bool held = false;
+      for (const auto& hand : pos.hands)
+        held = held || std::all_of(asked.begin(), asked.end(), [&](Card c) {
+                 return std::find(hand.begin(), hand.end(), c) != hand.end();
+               });
+      EXPECT_TRUE(held) << t.arg << ": its hand is not on the table";
+    }
   }
 }

@@ -36,8 +36,8 @@
 //                             Action: none, pitch, low <suit>, high <suit> or a
 //                             card. "west" lists the hand the rule deals West
 //                             (up to 13 cards; "Sx" any spade).
-//   text <words>              a line of the lesson text (pages; never shown by
-//                             the program); in it [played CA SA], [back CA],
+//   text <words>              a line of the lesson text (shown on the page while
+//                             a deal of a book is played); in it [played CA SA], [back CA],
 //                             [westhand <13 cards>], [mark <seat|NS|EW> <suit>]
 //                             and card mentions @HA.
 //
