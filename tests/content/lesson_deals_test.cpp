@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
+#include <sstream>
 
 #include "content_script.h"
 #include "double_dummy.h"
@@ -170,6 +172,65 @@ TEST(LessonQuestions, AQuestionsOwnHandIsOnTheTableOrTheTableIsHidden) {
                  return std::find(hand.begin(), hand.end(), c) != hand.end();
                });
       EXPECT_TRUE(held) << t.arg << ": its hand is not on the table";
+    }
+  }
+}
+
+// A right answer to a '>' question steps on at once, and so does Tell me
+// without showing the answer: the next page states it, in the words the
+// question asked for (the card, the call, the choice or the count).
+TEST(LessonQuestions, ThePageAfterAQuestionThatStepsOnStatesItsAnswer) {
+  for (const char* ch : {"CH7.LIN", "CH8.LIN", "CH9.LIN", "CH10.LIN", "CH11.LIN", "CH12.LIN", "CH13.LIN"}) {
+    SCOPED_TRACE(ch);
+    const auto tokens = read_tokens(book_folder() / ch);
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      const Token& t = tokens[i];
+      if (t.name != "LB" || t.arg.size() < 2 || t.arg[0] != '>') continue;
+      SCOPED_TRACE(t.arg);
+      std::vector<std::string> fields;  // prompt, choices, answer, hands
+      for (size_t at = 2;;) {
+        const size_t end = t.arg.find('^', at);
+        fields.push_back(t.arg.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+      }
+      fields.resize(5);
+      std::vector<std::string> wanted;  // any one of them will do
+      const std::string& answer = fields[2];
+      switch (t.arg[1]) {
+        case 'C':
+          for (size_t a = 0; a + 1 < answer.size(); a += 3)
+            wanted.push_back("@" + answer.substr(a, 1) + (answer[a + 1] == 'T' ? "10" : answer.substr(a + 1, 1)));
+          break;
+        case 'B':
+          wanted.push_back(answer == "P" ? "pass" : answer.substr(0, 1) + (answer[1] == 'N' ? "NT" : "@" + answer.substr(1, 1)));
+          break;
+        case 'M': {
+          std::vector<std::string> choices;
+          std::istringstream in(fields[1].substr(1));
+          for (std::string c; std::getline(in, c, '~');) choices.push_back(c);
+          wanted.push_back(choices.at(static_cast<size_t>(std::stoi(answer) - 1)));
+          break;
+        }
+        case 'P': {
+          int hcp = 0;
+          for (Card c : parse_hand(fields[3])) hcp += c.rank > 10 ? c.rank - 10 : 0;
+          wanted.push_back(std::to_string(hcp) + " high-card points");
+          break;
+        }
+        default:
+          ADD_FAILURE() << "a kind this test does not read";
+      }
+      std::string next_page;
+      for (size_t k = i + 1; k < tokens.size() && next_page.empty(); ++k)
+        if (tokens[k].name == "NT") next_page = tokens[k].arg;
+      for (char& c : next_page) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      bool stated = false;
+      for (std::string w : wanted) {
+        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        stated = stated || next_page.find(w) != std::string::npos;
+      }
+      EXPECT_TRUE(stated) << "the next page does not state " << wanted[0];
     }
   }
 }
