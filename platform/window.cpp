@@ -603,9 +603,11 @@ bool input_waiting() {
     // invalid areas still wait for the next one.
     schedule_pump();
   }
+  // A button or toolbar button clicked is a click too: the control turns
+  // its press into a command, which waits with the control as its lparam.
   for (const Queued& m : queue)
     if (m.message == msg_key_down || m.message == msg_sys_key_down || m.message == msg_left_down ||
-        m.message == msg_left_double_click)
+        m.message == msg_left_double_click || (m.message == msg_command && m.lparam != 0))
       return true;
   return false;
 }

@@ -191,8 +191,9 @@ bool quit_requested();
 // loops that must keep the program alive.
 void deliver_pending_messages();
 
-// True when a key-down or a left-button-down waits in the queue; nothing is
-// removed or dispatched (card flights look with it).
+// True when a key-down, a left-button-down or the command of a clicked button
+// or toolbar button waits in the queue; nothing is removed or dispatched
+// (card flights look with it).
 bool input_waiting();
 
 // Character set in which typed characters reach msg_char (default 0,

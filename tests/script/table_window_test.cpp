@@ -3,6 +3,7 @@
 // end at the next step, and a full page buffer beeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "deals/deal_model.h"
@@ -16,8 +17,10 @@
 #include "script_test_support.h"
 #include "shell/command_ids.h"
 #include "shell/dispatcher.h"
+#include "shell/options.h"
 #include "support/test_support.h"
 #include "table/auction_box.h"
+#include "table/card_flight.h"
 #include "table/play_window.h"
 #include "table/repaint.h"
 #include "table/table_geometry.h"
@@ -107,6 +110,49 @@ TEST_F(WithTableWindow, EveryCallOfAnMbAuctionStandsInTheAuctionBox) {
     // The cell of the dealer's call is in the dealer's column of the header.
     EXPECT_EQ(screen_to_seat(cells[0].display_column == 4 ? 1 : cells[0].display_column + 1), dealer_seat);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A second Back while the first one's cards fly home, from the toolbar button
+// or the Back key, stops every flight at its first frame; the waiting Back
+// then steps back once more.
+TEST_F(WithTableWindow, ASecondBackDuringATakeBackFlightStopsItAndActs) {
+  const std::string text =
+      "md|3SAK43HKJ5DQ72C854,S87HQT982DAJ3CKJ6,SQJT2HA43DK95CAQ7,|mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|"
+      "nt|one|pg||nt|two|pc|H7|pc|H5|pg||nt|three|pc|HQ|pc|HA|pg||";
+  const int saved_pictures = pictures_of_cards, saved_animate = animate_cards;
+  pictures_of_cards = 1;
+  animate_cards = 1;
+  for (const bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "the Back key" : "the toolbar's Back button");
+    load_script_text(text);
+    command(cmd_next);
+    command(cmd_next);
+    ASSERT_EQ(page_text(), "three");
+    int flights = 0, longest = 0;
+    set_flight_frame_hook([&](int, int frame) {
+      if (frame == 1) {
+        if (++flights == 1) {
+          if (by_key) platform::test::queue_input(play_window, platform::msg_key_down, platform::key_left, 0);
+          else platform::toolbar_click(play_toolbar, cmd_back);
+        }
+      }
+      longest = std::max(longest, frame);
+    });
+    dispatch_command(play_window, cmd_back, nullptr, 0);
+    set_flight_frame_hook(nullptr);
+    EXPECT_EQ(flights, 2) << "both cards of page three flew home";
+    EXPECT_EQ(longest, 1) << "every flight stopped at its first frame";
+    EXPECT_EQ(page_text(), "two");
+    platform::deliver_pending_messages();
+    EXPECT_EQ(page_text(), "one") << "the waiting Back acted too";
+    EXPECT_EQ(card_owner[2][7], 4);
+  }
+  pictures_of_cards = saved_pictures;
+  animate_cards = saved_animate;
 }
 
 }  // namespace
