@@ -122,3 +122,24 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, StepSnapshots,
                          ::testing::Values("script/lesson_pages.lin", "script/single_deal.lin", "script/match.lin"));
 
 }  // namespace
+
+// A long played movie keeps its snapshots in a few times its own size: each
+// snapshot holds only what differs from a full copy its neighbours share, and
+// a walk back from there still gives what replays from the start give.
+TEST(StepSnapshots, ALongMovieKeepsItsSnapshotsInAFewTimesItsSize) {
+  const std::string board = read_fixture("script/single_deal.lin");
+  std::string text;
+  for (int n = 1; text.size() + board.size() + 16 < 100000; ++n) text += "qx|o" + std::to_string(n) + "|" + board;
+  load_script_text(text);
+  while (resume_offset > 0) step_forward();
+  EXPECT_GT(step_snapshot_count(), 20);
+  EXPECT_LE(step_snapshot_bytes(), 4 * text.size());
+  const EngineSnapshot at_end = take_snapshot();
+  quick_play = 1;
+  step_back();
+  step_back();
+  quick_play = 1;
+  step_forward();
+  step_forward();
+  EXPECT_TRUE(take_snapshot() == at_end) << describe(take_snapshot()) << "\n" << describe(at_end);
+}
