@@ -366,11 +366,15 @@ void draw_call(Canvas& dc, const Rect& cell, int level, int call, int style) {
   dc.draw_text(digit, d, format);
   x += digit_width;
 
-  const int raise = (r.bottom - r.top) / 4 + (italian && !bold ? 2 : 0);
+  // The symbol stands on the level digit's base line.
+  const platform::TextMetrics digit_metrics = dc.text_metrics();
+  const int base_line = r.top + (r.height() - digit_metrics.height) / 2 + digit_metrics.ascent;
   dc.select_font(glyph_font);
+  const platform::TextMetrics glyph_metrics = dc.text_metrics();
   dc.set_text_colour(red_suit(call) ? suit_red : black);
-  Rect g{x, r.top - raise, x + glyph_width, r.bottom - raise};
-  dc.draw_text(glyph, g, format);
+  const int glyph_top = base_line - glyph_metrics.ascent;
+  Rect g{x, glyph_top, x + glyph_width, glyph_top + glyph_metrics.height};
+  dc.draw_text(glyph, g, platform::text_left | platform::text_top | platform::text_single_line | platform::text_no_clip);
   x += glyph_width;
 
   if (!suffix.empty()) {

@@ -221,6 +221,36 @@ TEST_F(BiddingBox, CellsDrawTheirWordsAndSuitSymbols) {
   EXPECT_GT(count(cells[3], false), count(cells[0], false)) << "the x follows the spade";
 }
 
+// A suit call's level and symbol stand on one line, inside the cell, in the
+// plain, bold and Italian fonts.
+TEST_F(BiddingBox, ACallsLevelAndSymbolStandOnOneLine) {
+  paint();
+  platform::Canvas& dc = offscreen_bitmap;
+  struct Case {
+    int style, language;
+  } cases[] = {{1, 3}, {2, 3}, {1, 6}, {1, 5}};
+  for (const Case& c : cases) {
+    language_id = c.language;
+    const Rect cell{20, 40, 80, 40 + auction_row_height};
+    dc.fill_rect({0, 0, 200, 120}, platform::rgb(255, 255, 255));
+    draw_call(dc, cell, 3, 2, c.style);  // 3 hearts
+    if (c.language == 5) dc.save_png(test_support::output_folder() / "auction_call_on_one_line.png");
+    int red_top = 1000, red_bottom = -1, black_top = 1000, black_bottom = -1;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const platform::Colour p = dc.pixel(x, y);
+        if (platform::red_of(p) > 200 && platform::green_of(p) < 80) red_top = std::min(red_top, y), red_bottom = y;
+        if (platform::red_of(p) < 80 && platform::green_of(p) < 80 && platform::blue_of(p) < 80)
+          black_top = std::min(black_top, y), black_bottom = y;
+      }
+    ASSERT_GE(red_bottom, 0) << c.style << "/" << c.language;
+    ASSERT_GE(black_bottom, 0) << c.style << "/" << c.language;
+    EXPECT_GE(red_top, cell.top - 2) << "the symbol stays in its row: " << c.style << "/" << c.language;
+    EXPECT_NEAR(red_bottom, black_bottom, 2) << "the symbol stands on the digit's line: " << c.style << "/" << c.language;
+  }
+  language_id = 3;
+}
+
 }  // namespace
 
 namespace {
