@@ -93,19 +93,20 @@ bool register_class(const ClassRow& row, const char* icon) {
 }
 
 // The first open_file makes the table window; should the opened file not have
-// made it, it is made here, so that start-up always ends with a window.
-void show_table_window(bool maximise_in_large_layout) {
+// made it, it is made here, so that start-up always ends with a window. The
+// window comes back maximised when the saved profile asks for the large
+// layout: the layout and the window's size always agree.
+void show_table_window() {
   if (!play_window) create_play_window();
   if (!play_window) return;
-  platform::show_window(play_window, maximise_in_large_layout && large_layout ? platform::Show::maximized
-                                                                              : platform::Show::normal);
+  platform::show_window(play_window, large_layout == 1 ? platform::Show::maximized : platform::Show::normal);
 }
 
 void show_startup_contents() {
   startup_contents = 1;
   show_contents();
   play_window_shown = 1;
-  show_table_window(false);
+  show_table_window();
 }
 
 void open_default_book() {
@@ -259,7 +260,7 @@ void resume_last_file() {
     startup_contents = 1;
     current_chapter = -1;
     show_contents();
-    show_table_window(false);
+    show_table_window();
     return;
   }
 
@@ -276,7 +277,7 @@ void resume_last_file() {
   // The book is marked open before the window is made, so that its toolbar
   // has the same buttons as after a start on the contents.
   if (program_mode == 5) book_open = 1;
-  show_table_window(true);
+  show_table_window();
 
   // The name the record stores is not read: the default book is the one
   // opened, at the saved chapter when it has one, else on its contents.
@@ -309,7 +310,7 @@ void resume_last_file() {
     chapter_page = -1;
     show_startup_contents();
   } else {
-    show_table_window(true);
+    show_table_window();
     play_window_shown = 1;
   }
   update_option_check();

@@ -146,6 +146,46 @@ TEST_F(Startup, ShutdownInAChapterAndStartAgainComesBackThere) {
   EXPECT_EQ(target_segment, page);
 }
 
+// Closed while maximised, the program starts again in the large layout in a
+// maximised window, on the contents and in a chapter alike.
+TEST_F(Startup, TheLargeLayoutComesBackInAMaximisedWindow) {
+  for (bool in_chapter : {false, true}) {
+    ASSERT_EQ(init_instance(1), 1);
+    if (in_chapter) {
+      current_chapter = 0;
+      open_chapter(1);
+      step_forward();
+    }
+    platform::show_window(play_window, platform::Show::maximized);
+    platform::deliver_pending_messages();
+    ASSERT_EQ(large_layout, 1);
+    shutdown_program(nullptr);
+    end_run();
+
+    ASSERT_EQ(init_instance(1), 1);
+    platform::deliver_pending_messages();
+    EXPECT_EQ(selection_screen, in_chapter ? 0 : 1);
+    EXPECT_EQ(large_layout, 1) << in_chapter;
+    EXPECT_TRUE(platform::is_maximized(play_window)) << in_chapter;
+    EXPECT_EQ(platform::client_rect(play_window).width(), table_width) << in_chapter;
+    EXPECT_EQ(table_width, 1024) << in_chapter;
+    if (!in_chapter) platform::test::save_window_png(play_window, test_support::output_folder() / "shell_startup_large_contents.png");
+
+    // Restored and closed: the normal layout in a normal window.
+    platform::show_window(play_window, platform::Show::normal);
+    platform::deliver_pending_messages();
+    shutdown_program(nullptr);
+    end_run();
+    ASSERT_EQ(init_instance(1), 1);
+    platform::deliver_pending_messages();
+    EXPECT_EQ(large_layout, 0) << in_chapter;
+    EXPECT_FALSE(platform::is_maximized(play_window)) << in_chapter;
+    EXPECT_EQ(platform::client_rect(play_window).width(), 800) << in_chapter;
+    shutdown_program(nullptr);
+    end_run();
+  }
+}
+
 TEST_F(Startup, StartInAChapterHasTheToolbarOfAStartOnTheContents) {
   // The toolbar is made once, with the window; a start that reopens a chapter
   // must not lose the buttons that lead back to the contents and the chapters.
