@@ -287,30 +287,40 @@ void cash_suit(int leader, int suit, int& keep, int& most) {
 }
 
 // Tricks the leader's side surely takes in a row from here, cashing suit by
-// suit: with trumps out against it, its trumps first, and the other suits
-// only once those have drawn every trump of the other side. One suit, the
-// last, may leave the lead in the partner's hand. The partner's discards come
-// from cards no suit's plan uses; there are enough of them as long as the
-// tricks do not outnumber the cards.
+// suit: with trumps, its trumps first, and the other suits only once those
+// have drawn every trump of the other side. One suit, the last, may leave the
+// lead in the partner's hand. The partner's discards come from cards no
+// suit's plan uses: there are enough of them as long as the tricks do not
+// outnumber the cards, and while the partner still holds trumps, enough
+// others among them, so that it never has to ruff its side's winner.
 int sure_run(int leader) {
-  const int left_opponent = next_seat_of(leader), right_opponent = next_seat_of(next_seat_of(left_opponent));
-  int total = 0, best_extra = 0;
-  int first_suit = 1;
-  if (trump_suit != 0 && (hands[left_opponent][trump_suit] | hands[right_opponent][trump_suit]) != 0) {
-    int keep = 0, most = 0;
-    cash_suit(leader, trump_suit, keep, most);
+  const int partner = next_seat_of(next_seat_of(leader));
+  const int left_opponent = next_seat_of(leader), right_opponent = next_seat_of(partner);
+  int trump_tricks = 0, partner_trumps = 0;
+  if (trump_suit != 0) {
+    int most = 0;
+    cash_suit(leader, trump_suit, trump_tricks, most);
     const int longest = std::max(count_of(left_opponent, trump_suit), count_of(right_opponent, trump_suit));
-    if (keep < longest) return keep;
-    total = keep;
-    first_suit = 0;  // the trump suit is done
+    if (trump_tricks < longest) return trump_tricks;
+    partner_trumps = std::max(0, count_of(partner, trump_suit) - trump_tricks);
   }
+  int total = trump_tricks, best_extra = 0, end_suit = 0;
+  int discards = 0, spare[5] = {0, 0, 0, 0, 0};
   for (int suit = 1; suit <= 4; ++suit) {
-    if (first_suit == 0 && suit == trump_suit) continue;
+    if (suit == trump_suit) continue;
     int keep = 0, most = 0;
     cash_suit(leader, suit, keep, most);
     total += keep;
-    if (most - keep > best_extra) best_extra = most - keep;
+    const int held = count_of(partner, suit);
+    discards += std::max(0, keep - held);
+    spare[suit] = std::max(0, held - keep);
+    if (most - keep > best_extra) {
+      best_extra = most - keep;
+      end_suit = suit;
+    }
   }
+  if (partner_trumps > 0 && discards > spare[1] + spare[2] + spare[3] + spare[4] - spare[end_suit])
+    return trump_tricks;
   const int cards = count_of(leader, 1) + count_of(leader, 2) + count_of(leader, 3) + count_of(leader, 4);
   return total + best_extra <= cards ? total + best_extra : total;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "deals/declarer_play.h"
 #include "play_fixture.h"
@@ -293,6 +294,79 @@ TEST(TrickSearch, ASecondSearchOfAPositionUsesWhatTheFirstKept) {
     }
   }
   EXPECT_LT(warm_total * 20, cold_total);
+}
+
+// Spades trumps and the side on lead holds every trump left, so that its
+// sure tricks count the partner's cards in every suit (and a partner with
+// trumps must not be left to ruff its side's winner): both modes agree with
+// the solver.
+TEST(TrickSearch, SureTricksOfASideHoldingEveryTrumpAgreeWithTheSolver) {
+  std::mt19937 rng(31);
+  for (int i = 0; i < 3000; ++i) {
+    Ending e = make_random_ending(rng, 2 + i % 7, 0);
+    seat_to_play = e.mover;
+    trump = 1;
+    const int leader = e.leader, partner = (leader + 1) % 4 + 1;
+    // Each opponent's spade changes places with a random other card of the
+    // leader's side.
+    for (int r = 2; r <= 14; ++r) {
+      const int owner = card_owner[1][r];
+      if (owner == 0 || owner == leader || owner == partner) continue;
+      std::vector<int> others;
+      for (int s = 2; s <= 4; ++s)
+        for (int rr = 2; rr <= 14; ++rr)
+          if (card_owner[s][rr] == leader || card_owner[s][rr] == partner) others.push_back(s * 20 + rr);
+      if (others.empty()) break;
+      const int c = others[std::uniform_int_distribution<int>(0, static_cast<int>(others.size()) - 1)(rng)];
+      card_owner[1][r] = card_owner[c / 20][c % 20];
+      card_owner[c / 20][c % 20] = owner;
+    }
+    count_suit_lengths(1, 4, 1, 4);
+    const int future = oracle_ns_future_tricks(e);
+    ASSERT_EQ(e.ns_tricks_before + future >= tricks_needed, run_search(e, 1) == tricks_needed) << "ending " << i;
+    if (!defender(leader)) continue;
+    tricks_needed = e.ns_tricks_before + 1;
+    ASSERT_EQ(future == 0, run_search(e, 0) != tricks_needed) << "ending " << i;
+  }
+}
+
+// Notrump: West's ace of spades wins trick 11 once South follows, and West
+// leads trick 12 with H K Q while East's only heart is the ace: East must
+// overtake and the queen is stranded, so the defence surely takes one of the
+// two tricks left, not two, and North-South take the last club (South's
+// three over East's two) in either mode.
+TEST(TrickSearch, APartnersBlockingCardIsNotCountedAsASureTrick) {
+  for (int mode = 0; mode <= 1; ++mode) {
+    std::memset(card_owner, 0, sizeof card_owner);
+    std::memset(trick_table, 0, sizeof trick_table);
+    trump = 0;
+    card_owner[2][13] = card_owner[2][12] = 2;                // West: H K Q
+    card_owner[2][14] = card_owner[4][2] = 4;                 // East: H A, C 2
+    card_owner[2][11] = card_owner[3][14] = 3;                // North: H J, D A
+    card_owner[1][4] = card_owner[3][2] = card_owner[4][3] = 1;  // South: S 4, D 2, C 3
+    card_owner[1][14] = -2;
+    card_owner[1][2] = -3;
+    card_owner[1][3] = -4;
+    count_suit_lengths(1, 4, 1, 4);
+    const int played[4][2] = {{0, 0}, {2, 14}, {3, 2}, {4, 3}};  // seat, spade
+    for (int p = 1; p <= 3; ++p) {
+      TrickPlay& r = trick_table[11][p];
+      r.player = played[p][0];
+      r.suit = 1;
+      r.rank = played[p][1];
+      r.winner_player = 2;
+      r.winner_suit = 1;
+      r.winner_rank = 14;
+      r.declarer_tricks = 6;
+    }
+    led_suit[11] = 1;
+    trick_leader[11] = 2;
+    tricks_needed = 7;
+    forget_searched_positions();
+    search_to_target = mode;
+    EXPECT_EQ(tricks_needed, search_tricks(11, 3)) << "mode " << mode;
+    search_to_target = 0;
+  }
 }
 
 // Notrump, eight tricks needed; West leads a spade from Q6543 to East's
