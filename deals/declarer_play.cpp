@@ -29,6 +29,7 @@
 #include "shell/options.h"
 #include "table/card_flight.h"
 #include "table/play_window.h"
+#include "table/table_dormant.h"
 #include "table/repaint.h"
 #include "table/toolbar.h"
 
@@ -197,6 +198,7 @@ void commit_card() {
   trick_table[t][p].rank = selected_rank;
   trick_table[t][p].suit = selected_suit;
   seat_to_play = owner;
+  revealed_hand_hook();
   if (program_mode == 1) follow_tree_with_student_card();
 
   if (user_call_pending == 1 && script_autoplay != 1) changes_saved = 0;

@@ -41,6 +41,7 @@
 #include "shell/settings_files.h"
 #include "table/bidding_box.h"
 #include "table/play_window.h"
+#include "table/table_dormant.h"
 #include "table/toolbar.h"
 
 int opening_link_id;
@@ -122,6 +123,7 @@ void reset_per_file_state() {
   }
   for (int suit = 1; suit <= 4; ++suit)
     for (int rank = 2; rank <= 14; ++rank) highlighted_cards[suit][rank] = 0;
+  hilite_reset_hook();
 }
 
 // Reads a script whole into script_text, counting its deal records.
@@ -269,6 +271,7 @@ void take_recorded_play() {
 }
 
 void finish_after_loading() {
+  file_opened_hook();
   if (program_mode == 1) {
     if (book_open == 1) {
       text_mode = 1;

@@ -22,6 +22,7 @@
 #include "table/bidding_box.h"
 #include "table/card_flight.h"
 #include "table/play_window.h"
+#include "table/table_dormant.h"
 #include "table/repaint.h"
 #include "table/toolbar.h"
 
@@ -59,6 +60,7 @@ int script_step_posted = 0;
 
 void undo_card() {
   stop_trick_end_blink();
+  revealed_hand_hook();
   script_step_posted = 0;
   bool declarer_play = program_mode == 1;
   // Nothing of the student's to take back: only the opening lead is out.

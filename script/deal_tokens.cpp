@@ -44,6 +44,7 @@ int count_argument(const char* argument) {
 void apply_pending_reveal() {
   if (reveal_request == revealed_seat) return;
   toggle_revealed_hand(reveal_request != 0 ? reveal_request : revealed_seat);
+  revealed_hand_hooks();
   repaint_play_window(0);
   if (reveal_second_seat > 0 && reveal_second_seat <= 4) seat_visibility[reveal_second_seat] = -1;
   reveal_request = revealed_seat;

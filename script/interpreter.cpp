@@ -303,6 +303,7 @@ void end_of_scan_work(int selector, int saved_big_text, const char* saved_pictur
     if (reveal_request == revealed_seat && reveal_request > 0) revealed_seat = 0;
     if (reveal_request == 0) reveal_request = revealed_seat;
     toggle_revealed_hand(reveal_request);
+    revealed_hand_hooks();
     repaint_play_window(0);
     if (reveal_second_seat > 0 && reveal_second_seat <= 4) seat_visibility[reveal_second_seat] = -1;
   }

@@ -28,6 +28,7 @@
 #include "table/card_flight.h"
 #include "table/contents.h"
 #include "table/play_window.h"
+#include "table/table_dormant.h"
 #include "table/repaint.h"
 #include "table/toolbar.h"
 
@@ -498,6 +499,10 @@ void stop_autoscroll() {
 void set_current_page(int page) {
   const int old_page = current_page;
   current_page = page_last >= 0 && page > page_last ? page_last : page;
+  if (program_mode == 4) {
+    page_record_hook();
+    page_reset_hook();
+  }
   // The page list window that would redraw its markers never exists; a deal
   // read as text has only empty page hooks.
   if (program_mode == 1 && current_page != old_page) {

@@ -324,6 +324,10 @@ void dispatch_command(platform::WindowHandle target, int id, platform::WindowHan
     case cmd_open_kind_2: open_kind_stub(); break;
     case cmd_pictures_of_cards:
       toggle_suit_windows();
+      if (play_window) {
+        play_view_hook();
+        suit_windows_hook();
+      }
       repaint_play_window(1);
       if (pictures_of_cards_saved != -99) pictures_of_cards_saved = pictures_of_cards;
       break;
@@ -358,5 +362,6 @@ void handle_char(int character) {
     stop_trick_end_blink();
     return;
   }
+  authoring_hook();
   char_input(character);
 }

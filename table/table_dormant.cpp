@@ -16,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "platform/media.h"
 #include "script/later_tokens.h"
 #include "script/token_state.h"
 #include "shell/pictures.h"
@@ -172,6 +173,12 @@ long picture_window_proc(platform::WindowHandle window, unsigned message, std::u
 }
 
 void open_auction_window() {
+  // The box belongs to scripts, the panel quiz and the entry of an auction;
+  // in any other mode an existing box is hidden.
+  if (program_mode != 2 && program_mode != panel_quiz_mode && entry_mode <= 0) {
+    if (auction_window != nullptr) platform::show_window(auction_window, platform::Show::hidden);
+    return;
+  }
   if (side_window_parent == nullptr) return;
   const char* title = "Auction";
   if (match_header_seen == 1 || match_editor == 1) title = current_room == 0 ? "Open Room - Auction" : "Closed Room - Auction";
@@ -382,9 +389,15 @@ std::string help_probe_name() {
   return name;
 }
 
+// The name holds only letters of the code, so it names a file in HELP and nothing else.
 void probe_help_file() {
-  std::string path = "HELP\\" + help_probe_name();
-  if (!platform::file_exists(path)) platform::beep();
+  const std::string name = help_probe_name();
+  if (!name.empty())
+    for (const auto& base : {platform::user_data_folder(), platform::program_folder()}) {
+      std::optional<std::filesystem::path> help = platform::resolve_folder_under(base, "HELP");
+      if (help && platform::open_document(name, *help)) return;
+    }
+  platform::beep();
 }
 
 LayoutMetrics layout_metrics(int parent_width, int unit) {
@@ -451,6 +464,13 @@ void draw_team_flags(platform::Canvas& dc) {
 }
 
 // ---------------------------------------------------------------- empty hooks
+
+int paint_debug_flag = 0;
+
+void revealed_hand_hooks() {
+  if (pictures_of_cards == 1 && valid_seat(dummy)) revealed_hand_hook();
+  update_status_bar();
+}
 
 void update_status_bar() {}
 void show_scoreboard() {}

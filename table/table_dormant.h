@@ -86,6 +86,11 @@ void moving_card_hook();
 void draw_team_flags(platform::Canvas& dc);
 
 // Empty hooks called from live code.
+// Asks for paint_debug_hook at the end of every paint; nothing sets it.
+extern int paint_debug_flag;
+// The hooks that follow a change of the revealed hand: the view hook while
+// card pictures show a dummy, then the status bar.
+void revealed_hand_hooks();
 void update_status_bar();
 // The table window's creation, the content opener and a language change call it.
 void play_view_hook();

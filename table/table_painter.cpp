@@ -828,4 +828,5 @@ void play_window_paint() {
   if (!suspend_blit && !card_motion_busy && session.canvas.valid())
     session.canvas.copy_from(0, 0, W, H, dc, 0, 0);
   platform::end_paint(window, session);
+  if (paint_debug_flag == 1) paint_debug_hook();
 }
