@@ -292,6 +292,26 @@ TEST_F(TableWindow, TitleBoxWithHeadingVulnerabilityAndDealer) {
   EXPECT_NE(at(cx, t.top + 6), red_brush_colour);
 }
 
+// A declarer-play deal opened outside a book names the product and the deal
+// in the title box, filled with the level's colour.
+TEST_F(TableWindow, TitleBoxOfADealOutsideABook) {
+  program_mode = 1;
+  book_open = 0;
+  skill_level = 3;
+  series_letter = 'B';
+  deal_number = 5;
+  paint();
+  const Rect with_level = title_box_rect;
+  EXPECT_EQ(with_level.height(), 4 * 25 + 1) << "two lines";
+  EXPECT_EQ(at(with_level.left + 25 + 2, with_level.top + 25 + 2), select_level_colours(3).fill);
+  skill_level = 0;  // "B-5" alone
+  paint();
+  EXPECT_LT(title_box_rect.width(), with_level.width());
+  EXPECT_EQ(at(title_box_rect.left + 25 + 2, title_box_rect.top + 25 + 2), select_level_colours(0).fill);
+  skill_level = 3;
+  program_mode = 2;
+}
+
 TEST_F(TableWindow, QuittedTricksInTheRightPanel) {
   contract(4, 1, 1);
   play(2, 2, 14);  // West leads, South ruffs: South wins (bottom, upright)

@@ -295,8 +295,37 @@ TEST_F(ContentsWindow, DealChooserLevelsAndResultMarks) {
   deal_results[1] = 2;
   deal_results[2] = 3;
   skill_level = 3;
-  paint();
+  Canvas plain = paint();
   EXPECT_EQ(deal_list_geometry.rows_per_column, 18);
+  // The marks after the titles: a green tick for correct, "X" for incorrect,
+  // "?" for incomplete, nothing for an unplayed deal.
+  const DealListGeometry& g = deal_list_geometry;
+  const Colour green = rgb(0, 128, 0);
+  auto dark = [](const Canvas& dc, const platform::Rect& area) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) {
+        const Colour c = dc.pixel(x, y);
+        if (platform::red_of(c) + platform::green_of(c) + platform::blue_of(c) < 200) ++n;
+      }
+    return n;
+  };
+  // The mark's place after a deal's title, wherever the sort put it.
+  auto mark = [&](int entry) {
+    for (int c = 0; c < g.column_count; ++c)
+      for (int row = 0; row < g.columns[c].entries; ++row)
+        if (list_entry_at(g.columns[c], row) == entry)
+          return platform::Rect{g.columns[c].right - 25, g.top + row * g.row_height, g.columns[c].right,
+                                g.top + (row + 1) * g.row_height};
+    return platform::Rect{};
+  };
+  EXPECT_GT(count_colour(plain, mark(0), green), 10);
+  EXPECT_EQ(count_colour(plain, mark(1), green), 0);
+  EXPECT_GT(dark(plain, mark(1)), 5);
+  EXPECT_GT(dark(plain, mark(2)), 3);
+  EXPECT_EQ(dark(plain, mark(3)), 0);
+  const int grey_plain = count_colour(plain, {0, 0, 800, 525}, light_grey);
+
   int level_four = 0;
   for (int y = 0; y < 400 && level_four == 0; ++y)
     if (chooser_button_at(330, y) == 4) level_four = y;
@@ -305,6 +334,17 @@ TEST_F(ContentsWindow, DealChooserLevelsAndResultMarks) {
   EXPECT_EQ(chooser_hover, 4);
   Canvas dc = paint();
   dc.save_png(test_support::output_folder() / "deal_chooser.png");
+  // The level's bubble stands above its button, in light grey.
+  EXPECT_GT(count_colour(dc, {0, 0, 800, level_four}, light_grey) - count_colour(plain, {0, 0, 800, level_four}, light_grey), 200);
+  // The current level has no bubble.
+  chooser_hover = 3;
+  EXPECT_EQ(count_colour(paint(), {0, 0, 800, 525}, light_grey), grey_plain);
+  chooser_hover = 0;
+  // A hovered deal shows its bubble beside it.
+  entry_hover = 4;
+  EXPECT_GT(count_colour(paint(), {0, 0, 800, 525}, light_grey) - grey_plain, 200);
+  entry_hover = -1;
+  platform::test::mouse_move(play_window, 330, level_four);
   platform::test::click(play_window, 330, level_four);
   EXPECT_EQ(skill_level, 4);
   EXPECT_EQ(selection_screen, 2);
