@@ -201,12 +201,14 @@ const char* tell_me_label(int language) {
   static const Words tell{"&Tell me", "&Giv svar", "&Vertel", "&Lösung"_cp1252, "&Risposta", "&Fortell meg",
                           "&Berätta"_cp1252};
   if (language == language_polish) return "&Powiedz mi";
+  if (language == language_japanese) return "\x93\x9A\x82\xA6(&T)";  // Shift-JIS "答え(&T)"
   return pick(tell, language);
 }
 
 char tell_me_hot_letter(int language) {
   switch (language) {
-    case language_english: return 'T';
+    case language_english:
+    case language_japanese: return 'T';
     case language_dutch: return 'V';
     case language_danish: return 'G';
     default: return 0;

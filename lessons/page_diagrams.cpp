@@ -303,7 +303,7 @@ void AuctionPainter::headings() {
       dc_.select_brush(platform::solid_brush(vulnerable ? rgb(255, 64, 64) : rgb(255, 255, 255)));
       dc_.round_rect(Rect{L_ + i * c_ - (i > 0 ? 1 : 0), T_, L_ + (i + 1) * c_, T_ + height}, 5, 5);
     }
-    const char* text = a_.opener_form ? (i == 0 ? opener_word() : responder_word()) : seat_names[seat];
+    const char* text = a_.opener_form ? (i == 0 ? opener_word() : responder_word()) : diagram_seat_heading(seat);
     Colour colour = black;
     if (revealed_seat != 0 && seat != 0 && seat != revealed_seat) colour = rgb(192, 192, 192);
     int y = T_;
@@ -443,6 +443,13 @@ DiagramExtent AuctionPainter::paint() {
 
 }  // namespace
 
+const char* diagram_seat_heading(int seat) {
+  // Shift-JIS "南", "西", "北", "東" for South, West, North, East.
+  static const char* const japanese[5] = {"", "\x93\xEC", "\x90\xBC", "\x96\x6B", "\x93\x8C"};
+  if (seat < 1 || seat > 4) return "";
+  return language_id == language_japanese ? japanese[seat] : seat_names[seat];
+}
+
 AuctionWords auction_diagram_words(int language) {
   switch (language) {
     case language_danish: return {"ut", "Pas", "Dbl", "Rdbl"};
@@ -452,6 +459,10 @@ AuctionWords auction_diagram_words(int language) {
     case language_italian: return {"SA", "Passo", "X", "XX"};
     case language_swedish: return {"NT", "Pass", "D", "RD"};
     case language_polish: return {"BA", "Pas", "Dbl", "Rdbl"};
+    // Shift-JIS: "ノートランプ", "パス", "ダブル", "リダブル".
+    case language_japanese:
+      return {"\x83\x6D\x81\x5B\x83\x67\x83\x89\x83\x93\x83\x76", "\x83\x70\x83\x58",
+              "\x83\x5F\x83\x75\x83\x8B", "\x83\x8A\x83\x5F\x83\x75\x83\x8B"};
     default: return {"NT", "Pass", "Dbl", "Rdbl"};
   }
 }

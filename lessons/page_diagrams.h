@@ -48,3 +48,6 @@ struct AuctionWords {
   const char* redouble;
 };
 AuctionWords auction_diagram_words(int language);
+// The heading of a seat's column: the seat name of the language (Japanese
+// its own, in Shift-JIS); empty for no seat.
+const char* diagram_seat_heading(int seat);

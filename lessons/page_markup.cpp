@@ -43,6 +43,7 @@ MarkupReader& MarkupReader::operator=(const MarkupReader& other) {
   length_ = other.length_;
   position_ = other.position_;
   in_box_ = other.in_box_;
+  double_byte_ = other.double_byte_;
   finished_ = other.finished_;
   word_length_ = other.word_length_;
   word_start_ = other.word_start_;
@@ -68,6 +69,14 @@ MarkupItem MarkupReader::take_word() {
   word_length_ = 0;
   word_start_ = -1;
   return item;
+}
+
+int MarkupReader::scan_to(int t, unsigned char stop) const {
+  while (!at_end(t) && byte(t) != 0 && byte(t) != stop) {
+    if (double_byte_ && is_double_byte_lead(byte(t)) && !at_end(t + 1) && byte(t + 1) != 0) ++t;
+    ++t;
+  }
+  return t;
 }
 
 MarkupItem MarkupReader::escape(MarkupKind kind, int value, int start, int end) {
@@ -100,6 +109,14 @@ MarkupItem MarkupReader::next() {
 
     const int here = position_;
     const unsigned char c = byte(here);
+
+    if (double_byte_ && is_double_byte_lead(c) && !at_end(here + 1) && byte(here + 1) != 0) {
+      if (word_length_ >= markup_word_size - 2) return take_word();  // the pair goes whole into the next word
+      append(static_cast<char>(c), here);
+      append(static_cast<char>(byte(here + 1)), here + 1);
+      position_ = here + 2;
+      continue;
+    }
 
     if (c == '\r') {
       position_ = here + 1;
@@ -215,8 +232,7 @@ MarkupItem MarkupReader::next() {
         if (style == 'G' || style == 'F') {
           // The target up to the comma is not shown; without a comma the rest
           // of the text is swallowed.
-          int t = here + 3;
-          while (!at_end(t) && byte(t) != 0 && byte(t) != ',') ++t;
+          const int t = scan_to(here + 3, ',');
           item.arg_start = here + 3;
           item.arg_length = t - (here + 3);
           if (at_end(t) || byte(t) == 0) {
@@ -264,8 +280,7 @@ MarkupItem MarkupReader::next() {
         return escape(MarkupKind::highlight_colour, p, here, here + 2);
       }
       if (p == '@' || p == '!') {
-        int t = here + 2;
-        while (!at_end(t) && byte(t) != 0 && byte(t) != '@') ++t;
+        const int t = scan_to(here + 2, '@');
         MarkupItem item = escape(p == '@' ? MarkupKind::hand_diagram : MarkupKind::auction_diagram, 0,
                                  here, t);
         item.arg_start = here + 2;
@@ -281,7 +296,8 @@ MarkupItem MarkupReader::next() {
     append(static_cast<char>(c), here);
     position_ = here + 1;
     // The rest of a run of plain bytes in one go.
-    while (position_ < length_ && word_length_ < markup_word_size - 1 && plain_bytes.plain[byte(position_)])
+    while (position_ < length_ && word_length_ < markup_word_size - 1 && plain_bytes.plain[byte(position_)] &&
+           !(double_byte_ && is_double_byte_lead(byte(position_))))
       word_[word_length_++] = text_[position_++];
   }
 }

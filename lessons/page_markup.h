@@ -5,6 +5,9 @@
 // parameter byte that would lie there ends the text instead.
 #pragma once
 
+// A Shift-JIS lead byte: 0x81 to 0x9F and 0xE0 to 0xFC.
+constexpr bool is_double_byte_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
 constexpr int markup_word_size = 500;  // 499 bytes and a terminator
 
 // Suit bytes inside page text.
@@ -68,6 +71,9 @@ class MarkupReader {
   int position() const { return position_; }
   // While inside a box a '{' is an ordinary character.
   void set_in_box(bool in_box) { in_box_ = in_box; }
+  // Shift-JIS text (Japanese): a lead byte and the byte after it are one
+  // character, kept whole in its word, never read as a word end or an escape.
+  void set_double_byte(bool on) { double_byte_ = on; }
 
  private:
   bool at_end(int offset) const { return offset >= length_; }
@@ -75,11 +81,15 @@ class MarkupReader {
   void append(char c, int offset);
   MarkupItem take_word();
   MarkupItem escape(MarkupKind kind, int value, int start, int end);
+  // The offset of the first `stop` byte from t on (a double-byte character
+  // is passed whole), or of the text's end.
+  int scan_to(int t, unsigned char stop) const;
 
   const char* text_;
   int length_;
   int position_;
   bool in_box_ = false;
+  bool double_byte_ = false;
   bool finished_ = false;
   // The word being collected.
   char word_[markup_word_size];

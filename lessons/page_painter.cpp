@@ -22,6 +22,7 @@
 #include "deals/deal_model.h"
 #include "deals/opener.h"
 #include "lessons/book.h"
+#include "lessons/glossary.h"
 #include "lessons/hotspots.h"
 #include "lessons/page_diagrams.h"
 #include "lessons/page_markup.h"
@@ -32,6 +33,7 @@
 #include "script/script_buffers.h"
 #include "script/script_engine.h"
 #include "script/token_state.h"
+#include "shell/language_tables.h"
 #include "shell/languages.h"
 #include "shell/options.h"
 #include "shell/pictures.h"
@@ -142,10 +144,30 @@ struct SavedLayout {
   bool centring = false;
 };
 
+// What one paint lays out: its text, its font, its line height, where its
+// page starts and how much of the text lies above it.
+struct PageSource {
+  const char* text = commentary_text;
+  int length = 0;
+  const platform::Font* font = nullptr;  // null: the page's own font
+  int line_height = 0;                   // 0: the line unit's
+  int page_top = -1;                     // -1: the table window's page top
+  int scroll = 0;                        // pixels of text above the page, left out
+  bool links = true;                     // records the hotspots of the table window
+};
+
+PageSource page_text_source() {
+  PageSource source;
+  source.length = std::clamp(commentary_length, 0, commentary_text_size - 1);
+  return source;
+}
+
 class PagePainter {
  public:
-  PagePainter(platform::Canvas& dc, int start_offset);
+  PagePainter(platform::Canvas& dc, int start_offset, const PageSource& source = page_text_source());
   void paint_text();
+  // The y just below the last line laid out.
+  int text_bottom() const { return y_ + line_height_; }
 
  private:
   bool measuring() const { return box_state_ == 1 || centre_state_ == 1; }
@@ -205,6 +227,7 @@ class PagePainter {
   bool box_hand_ = false, box_auction_ = false;
 
   int hotspot_open_ = 0;  // 0 none, 1 opened, 2 its first word drawn
+  bool record_links_ = true;
 
   // Hand layouts: the last box as a float the text flows beside.
   platform::Rect last_box_{};
@@ -213,17 +236,17 @@ class PagePainter {
   int line_right_limit() const;
 };
 
-PagePainter::PagePainter(platform::Canvas& dc, int start_offset)
-    : dc_(dc),
-      text_(commentary_text),
-      length_(std::clamp(commentary_length, 0, commentary_text_size - 1)),
-      reader_(commentary_text, std::clamp(commentary_length, 0, commentary_text_size - 1), start_offset) {
+PagePainter::PagePainter(platform::Canvas& dc, int start_offset, const PageSource& source)
+    : dc_(dc), text_(source.text), length_(source.length), reader_(source.text, source.length, start_offset) {
+  // Japanese text is Shift-JIS: its characters are read whole.
+  reader_.set_double_byte(language_id == language_japanese);
+  record_links_ = source.links;
   page_left_ = 0;
   page_right_ = dc.width();
   page_bottom_ = dc.height();
-  page_top_ = big_text == 1 ? 0 : bottom_strip_y;
+  page_top_ = source.page_top >= 0 ? source.page_top : big_text == 1 ? 0 : bottom_strip_y;
   unit_ = line_unit;  // already lowered by the caller
-  standard_height_ = large_layout ? unit_ + 7 : unit_;
+  standard_height_ = source.line_height > 0 ? source.line_height : large_layout ? unit_ + 7 : unit_;
   left_margin_ = page_left_ + (large_layout ? 10 : 5);
   right_margin_ = page_right_ - (large_layout ? 7 : 2);
   x_ = left_margin_;
@@ -232,6 +255,8 @@ PagePainter::PagePainter(platform::Canvas& dc, int start_offset)
   font_ = &text_font;
   if (script_font_index >= 0 && script_font_index < 5 && script_font_made[script_font_index])
     font_ = &script_fonts[script_font_index];
+  if (source.font != nullptr) font_ = source.font;
+  y_ -= source.scroll;
   text_colour_ = colour_index >= 0 ? drawing_colour(script_colour(colour_index)) : black;
   highlight_ = white;
   first_stop_banner_ = step_count == 1 && book_open && slot_picture(chapter_picture_slot).valid();
@@ -407,8 +432,10 @@ void PagePainter::handle_style(const MarkupItem& item) {
       return;
     default: break;
   }
-  font_ = &page_text_bold_font;
-  if (measuring() || hotspot_open_ != 0) return;
+  // Japanese links are underlined: its fonts have no bold of their own.
+  const bool link = style == 'G' || style == 'F' || style == 'H';
+  font_ = link && language_id == language_japanese ? &page_text_underlined_font : &page_text_bold_font;
+  if (measuring() || hotspot_open_ != 0 || !record_links_) return;
   if (hotspot_last >= hotspot_slots - 1) return;  // drawn bold, not clickable
   const int i = ++hotspot_last;
   hotspot_starts[i] = item.end;
@@ -887,7 +914,69 @@ struct LineUnitLowered {
 
 int title_fonts_made() { return banner_settings().made ? 1 : 0; }
 
+namespace {
+
+// A text laid out on a canvas of its own (the glossary, the commentary panel,
+// a quiz pane): the text alone from the top of the canvas, no hotspots.
+int paint_own_text(platform::Canvas& dc, int start_offset, PageSource source) {
+  dc.select_pen(platform::solid_pen(1, black));
+  dc.select_brush(platform::solid_brush(drawing_colour(background_brush)));
+  dc.rectangle(platform::Rect{0, 0, dc.width(), dc.height()});
+  LineUnitLowered lowered;
+  source.page_top = 0;
+  source.links = false;
+  PagePainter painter(dc, std::clamp(start_offset, 0, std::max(source.length, 0)), source);
+  painter.paint_text();
+  return painter.text_bottom() + source.scroll;
+}
+
+int bounded_length(const char* text, int size) {
+  if (text == nullptr) return 0;
+  const void* end = std::memchr(text, 0, static_cast<std::size_t>(size));
+  return end ? static_cast<int>(static_cast<const char*>(end) - text) : size - 1;
+}
+
+}  // namespace
+
+int quiz_font_size = 24;
+int quiz_pane_scroll[2] = {0, 0};
+int quiz_pane_range[2] = {0, 0};
+int quiz_pane_offset[2] = {0, 0};
+
+void paint_quiz_pane(int pane, platform::Canvas& dc, int start_offset) {
+  if (pane < 0 || pane > 1) return;
+  const int step = std::max(quiz_font_size / 2, 1);
+  PageSource source;
+  source.text = script_text;
+  source.length = bounded_length(script_text, script_text_size);
+  source.line_height = step;
+  source.scroll = std::max(quiz_pane_offset[pane], 0);
+  const int height = paint_own_text(dc, start_offset, source);
+  // The range in steps of half a font size; the thumb back into pixels.
+  quiz_pane_range[pane] = (std::max(height, 0) + step - 1) / step;
+  quiz_pane_scroll[pane] = std::clamp(quiz_pane_scroll[pane], 0, quiz_pane_range[pane]);
+  quiz_pane_offset[pane] = quiz_pane_scroll[pane] * step;
+}
+
 void paint_lesson_page(int selector, platform::Canvas& dc, int start_offset) {
+  if (selector == 10) {
+    // The glossary text in the heading font, lines 25 pixels apart.
+    PageSource source;
+    source.text = glossary_text;
+    source.length = bounded_length(glossary_text, glossary_text_size);
+    source.font = &heading_font;
+    source.line_height = 25;
+    if (source.text != nullptr) paint_own_text(dc, start_offset, source);
+    return;
+  }
+  if (selector == 11) {
+    paint_own_text(dc, start_offset, page_text_source());
+    return;
+  }
+  if (selector == 499 || (program_mode == 6 && selector == 100)) {
+    paint_quiz_pane(selector == 499 ? 1 : 0, dc, start_offset);
+    return;
+  }
   hotspot_last = -1;
   const int page_left = 0;
   const int page_right = dc.width();

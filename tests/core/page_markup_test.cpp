@@ -55,8 +55,9 @@ std::string describe(const MarkupItem& item, const std::string& text) {
   return "?";
 }
 
-std::string read_all(const std::string& text, int length = -1) {
+std::string read_all(const std::string& text, int length = -1, bool double_byte = false) {
   MarkupReader reader(text.data(), length < 0 ? static_cast<int>(text.size()) : length);
+  reader.set_double_byte(double_byte);
   std::string out;
   for (int guard = 0; guard < 10000; ++guard) {
     MarkupItem item = reader.next();
@@ -175,6 +176,36 @@ TEST(PageMarkup, InsideABoxABraceIsACharacter) {
   reader.set_in_box(true);
   EXPECT_EQ(describe(reader.next(), text), "w:a ");
   EXPECT_EQ(describe(reader.next(), text), "w:{b");
+}
+
+// Shift-JIS text: a lead byte takes the byte after it, whatever that byte is
+// ('@', '^', '}', '`', '~' and '#' are all trail bytes), in words, in the
+// targets of links and in diagrams; without double-byte reading the same
+// bytes are mark-up.
+TEST(PageMarkup, DoubleByteCharactersStayWhole) {
+  auto read = [](const std::string& text, bool double_byte) { return read_all(text, -1, double_byte); };
+
+  const std::string at = bytes({0x83, '@'});      // a katakana whose trail byte is '@'
+  const std::string brace = bytes({0x83, '}'});   // trail byte '}'
+  const std::string caret = bytes({0x95, '^'});   // trail byte '^'
+  const std::string tick = bytes({0xE0, '`'});    // trail byte '`'
+  EXPECT_EQ(read(at + "S x", true), "w:" + at + "S ,w:x,end");
+  EXPECT_EQ(read(at + "S x", false), "w:\x83!S ,w:x,end") << "read as bytes, @S is a spade";
+  EXPECT_EQ(read(brace + caret + tick + "a", true), "w:" + brace + caret + tick + "a,end");
+  EXPECT_EQ(read("^*G" + at + "," + at + "^*N", true), "styleG(" + at + "),w:" + at + ",styleN,end");
+  EXPECT_EQ(read("^@" + at + "@x", true), "hand(" + at + "),w:x,end");
+  // A lead byte at the very end is an ordinary byte.
+  EXPECT_EQ(read("a" + bytes({0x83}), true), "w:a\x83,end");
+
+  // A run of characters is cut between two of them, never inside one.
+  std::string run;
+  for (int i = 0; i < 300; ++i) run += at;
+  MarkupReader reader(run.data(), static_cast<int>(run.size()));
+  reader.set_double_byte(true);
+  const MarkupItem first = reader.next();
+  EXPECT_EQ(first.length, 498);
+  EXPECT_EQ(static_cast<unsigned char>(first.text[first.length - 1]), '@');
+  EXPECT_EQ(reader.next().length, 600 - 498);
 }
 
 }  // namespace

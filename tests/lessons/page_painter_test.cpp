@@ -12,6 +12,7 @@
 
 #include "deals/opener.h"
 #include "lessons/book.h"
+#include "lessons/glossary.h"
 #include "lessons/hotspots.h"
 #include "lessons/link_follower.h"
 #include "lessons/page_painter.h"
@@ -601,6 +602,68 @@ TEST_F(PagePainterTest, ArbitraryBytesNeverHangOrOverrun) {
       ASSERT_LE(hotspot_ends[i], commentary_length);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The texts that no window asks for, each alone on its own canvas: the
+// glossary in the heading font, the commentary panel's page text, and the
+// panel quiz's panes, whose range follows the text and whose offset leaves
+// the lines above it out. None of them records a link.
+TEST_F(PagePainterTest, TextsOfTheSelectorsNoWindowPasses) {
+  big_text = 0;  // the table window's page would start below the table
+  const Rect top_band{1, 1, 400, 20};
+  auto fresh = [] {
+    Canvas dc = Canvas::create(page_width, 200);
+    return dc;
+  };
+
+  std::vector<char> glossary(glossary_text_size, 0);
+  const std::string definition = "WWWW WWWW ^*Glink,WWWW^*N";
+  std::memcpy(glossary.data(), definition.data(), definition.size());
+  char* const saved_glossary = glossary_text;
+  glossary_text = glossary.data();
+  hotspot_last = -1;
+  Canvas g = fresh();
+  paint_lesson_page(10, g, 0);
+  glossary_text = saved_glossary;
+  EXPECT_GT(count(g, top_band, is_ink), 30) << "from the top of its canvas";
+  EXPECT_EQ(hotspot_last, -1);
+
+  set_page("WWWW WWWW");
+  Canvas panel = fresh();
+  paint_lesson_page(11, panel, 0);
+  EXPECT_GT(count(panel, top_band, is_ink), 30);
+
+  // Forty lines in the second quiz pane, the first a long one: the range
+  // covers them all.
+  std::string lines = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\r\n";
+  for (int i = 1; i < 40; ++i) lines += "W\r\n";
+  std::memcpy(script_text, lines.c_str(), lines.size() + 1);
+  quiz_font_size = 24;
+  quiz_pane_scroll[1] = 1000;
+  quiz_pane_offset[1] = 0;
+  Canvas pane = fresh();
+  paint_lesson_page(499, pane, 0);
+  EXPECT_GT(count(pane, top_band, is_ink), 30);
+  EXPECT_GE(quiz_pane_range[1], 40) << "one step of 12 pixels a line";
+  EXPECT_LE(quiz_pane_range[1], 42);
+  EXPECT_EQ(quiz_pane_scroll[1], quiz_pane_range[1]) << "kept inside the range";
+  EXPECT_EQ(quiz_pane_offset[1], quiz_pane_scroll[1] * 12);
+  // Scrolled by three lines, the long first line is left out.
+  const Rect right_of_the_short_lines{60, 1, 400, 190};
+  EXPECT_GT(count(pane, right_of_the_short_lines, is_ink), 30);
+  quiz_pane_offset[1] = 36;
+  quiz_pane_scroll[1] = 0;
+  Canvas scrolled = fresh();
+  paint_lesson_page(499, scrolled, 0);
+  scrolled.save_png(test_support::output_folder() / "lessons_quiz_pane_scrolled.png");
+  EXPECT_EQ(count(scrolled, right_of_the_short_lines, is_ink), 0);
+  EXPECT_EQ(quiz_pane_offset[1], 0) << "the offset follows the scroll position";
+  script_text[0] = 0;
+  EXPECT_EQ(hotspot_last, -1);
 }
 
 }  // namespace
