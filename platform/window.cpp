@@ -298,7 +298,17 @@ void HostWidget::changeEvent(QEvent* e) {
 
 void HostWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!record || !record->alive || record->parent || record->maximized) return;
+  if (!record || !record->alive || record->parent) return;
+  if (record->maximized) {
+    // A window manager may make a maximised window larger than the program
+    // asked: the client is then the whole widget, and its picture covers it.
+    const int w = width(), h = height();
+    if (w != record->geometry.width() || h != record->geometry.height())
+      QTimer::singleShot(0, this, [r = record, w, h] {
+        if (r->alive && r->maximized) move_window(r, r->geometry.left, r->geometry.top, w, h);
+      });
+    return;
+  }
   if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
   // The window keeps the size its program gave it: a frame dragged by the
   // person springs back (maximising takes the program's own path).

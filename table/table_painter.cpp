@@ -825,8 +825,15 @@ void play_window_paint() {
   } else {
     draw_table(dc);
   }
-  if (!suspend_blit && !card_motion_busy && session.canvas.valid())
+  if (!suspend_blit && !card_motion_busy && session.canvas.valid()) {
     session.canvas.copy_from(0, 0, W, H, dc, 0, 0);
+    // A client larger than the table (a window manager's maximised window):
+    // the rest is the table's colour, right of it and below the toolbar.
+    const Rect client = platform::client_rect(window);
+    if (client.right > W) session.canvas.fill_rect({W, 0, client.right, client.bottom}, deal_brush.colour);
+    if (client.bottom > H + toolbar_height)
+      session.canvas.fill_rect({0, H + toolbar_height, W, client.bottom}, deal_brush.colour);
+  }
   platform::end_paint(window, session);
   if (paint_debug_flag == 1) paint_debug_hook();
 }

@@ -459,6 +459,27 @@ TEST_F(TableWindow, BigCardsDummyNameBoxStandsAboveTheColumns) {
 
 // ---------------------------------------------------------------- sizes
 
+// A window manager that maximises the window to a screen larger than the
+// large table: the table keeps its size and the rest of the client is the
+// table's colour, nothing left unpainted.
+TEST_F(TableWindow, AMaximisedClientLargerThanTheTableIsFilledWithTheTableColour) {
+  play_window_shown = 1;
+  platform::show_window(play_window, platform::Show::maximized);
+  platform::deliver_pending_messages();
+  ASSERT_EQ(large_layout, 1);
+  platform::move_window(play_window, 0, 0, 1280, 1005);
+  platform::deliver_pending_messages();
+  EXPECT_EQ(large_layout, 1);
+  EXPECT_EQ(table_width, 1024);
+  paint();
+  platform::update_window(play_window);
+  platform::test::save_window_png(play_window, test_support::output_folder() / "table-large-wider-client.png");
+  for (const platform::Point p : {platform::Point{1100, 100}, platform::Point{1279, 1004}, platform::Point{500, 1000},
+                                  platform::Point{1030, 700}})
+    EXPECT_EQ(platform::test::window_pixel(play_window, p.x, p.y), deal_brush.colour) << p.x << "," << p.y;
+  EXPECT_EQ(platform::test::window_pixel(play_window, 700, 60), deal_brush.colour) << "the table itself";
+}
+
 TEST_F(TableWindow, MaximiseBeforeShownKeepsTheLayout) {
   play_window_shown = 0;
   platform::show_window(play_window, platform::Show::maximized);
