@@ -435,24 +435,29 @@ void paint_point_question(Canvas& dc, PanelText& text, const Layout& L) {
   count_points_by_suit();
   const std::vector<int> cards = point_hand_cards();
   const int n = static_cast<int>(cards.size());
-  const int step = overlap_step();
+  // Each card's visible strip is wide enough for its honour's figure with a
+  // gap on either side, so that adjacent figures read apart.
+  const int step = std::max(overlap_step(), text.width("4") + 6);
   const int w = card_width + step * std::max(0, n - 1) + 10;
   const int box_left = L.left + (L.right - L.left - w) / 2;
   const int box_right = box_left + w;
   dc.select_pen(platform::solid_pen(1, black));
   dc.select_brush(platform::solid_brush(light_grey));
   dc.round_rect(Rect{box_left, L.top, box_right, L.band_bottom + 1}, 5, 5);
-  const int card_top = L.band_bottom + 1 - card_height;
+  // The whole hand stands inside the band, clear of its bottom edge.
+  const int card_top = std::max(L.top + 2, L.band_bottom - 2 - card_height);
   const bool counts_shown = !to_be_asked() || answer_state == 1;
   const bool honours_marked = counts_shown && point_kinds[slot()] != count_distribution;
   int x = box_left + 5;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n && i < 13; ++i) {
     const int rank = cards[i] % 20;
     const bool honour = rank >= 11;
     draw_card_code(dc, cards[i], honours_marked && honour ? deck_highlighted : deck_normal, x, card_top);
+    panel_card_rects[i] = Rect{x, card_top, x + (i + 1 < n ? step : card_width), card_top + card_height};
     if (honours_marked && honour) {
-      const int shown_width = i + 1 < n ? step : card_width;
-      text.draw_centred_line(std::to_string(rank - 10), Rect{x, L.top, x + shown_width, card_top});
+      // The figure stands in the card's strip below its index, on the face.
+      const int middle = card_top + card_height / 2;
+      text.draw_centred_line(std::to_string(rank - 10), Rect{x, middle - 10, x + step, middle + 10});
     }
     if (i + 1 < n) x += step;
   }

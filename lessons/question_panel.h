@@ -10,7 +10,9 @@
 namespace platform { class Canvas; }
 
 extern platform::Rect choice_rects[8];       // answer buttons
-extern platform::Rect panel_card_rects[13];  // per card (card question) or hand (hand question)
+// Per card (card question, and the visible strip of each card of a point
+// question's hand) or per hand (hand question).
+extern platform::Rect panel_card_rects[13];
 extern platform::Rect tell_me_rect;          // top 0, bottom -1 when hidden
 extern int answer_choice_last;               // -1 none
 extern char choice_hot_letters[8];           // upper-cased letter after '&'; 0 none

@@ -307,6 +307,22 @@ TEST_F(Questions, APointQuestionShowsItsNumbersAndAfterARightAnswerTheCounts) {
   EXPECT_EQ(suit_hcp[1], 7);
   EXPECT_EQ(suit_hcp[0], 12);
   save("points_right");
+  // The whole hand stands above the band's bottom; each honour's figure is
+  // drawn in its own card's strip, with a clear gap before the next card.
+  const int band_bottom = platform::client_rect(play_window).height() - toolbar_height - 1;
+  auto black = [](Colour c) { return platform::red_of(c) < 80 && platform::green_of(c) < 80 && platform::blue_of(c) < 80; };
+  for (int i : {0, 1, 4, 5, 7}) {  // A K of spades, Q J of hearts, Q of diamonds
+    const Rect& strip = panel_card_rects[i];
+    ASSERT_GT(strip.width(), 0) << i;
+    EXPECT_LT(strip.bottom, band_bottom) << i;
+    const int middle = (strip.top + strip.bottom) / 2;
+    int ink = 0, ink_at_edge = 0;
+    for (int y = middle - 10; y < middle + 10; ++y)
+      for (int x = strip.left + 1; x < strip.right; ++x)
+        if (black(pixel(x, y))) (x >= strip.right - 2 ? ink_at_edge : ink) += 1;
+    EXPECT_GT(ink, 5) << "the figure of card " << i;
+    EXPECT_EQ(ink_at_edge, 0) << "the figure of card " << i << " keeps clear of the next card";
+  }
 }
 
 TEST_F(Questions, APointRevealNamesTheSeatAndMarksTheRightNumber) {
