@@ -1,8 +1,10 @@
 // Deck sheets and card drawing: the cell of each card, the sheets the build
 // draws, the variants and masks, the language files, and cards drawn at the
 // normal and the big size.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "platform/canvas.h"
 #include "support/test_support.h"
@@ -104,6 +106,39 @@ TEST_F(Cards, OverlappedCardDrawsOnlyItsStrip) {
   draw_card_face(dc, 3, 9, deck_normal, 0, 0, 30, 1);
   EXPECT_EQ(dc.pixel(30, 20), rgb(255, 255, 255));
   EXPECT_EQ(dc.pixel(30, 40), felt);
+}
+
+// The ten's index reads whole in the strip an overlapped card shows in a
+// hand: in both decks, with normal and with big cards.
+TEST_F(Cards, TheTensIndexFitsInTheStripOfAnOverlappedCard) {
+  for (int style : {0, 1})
+    for (int big : {0, 1}) {
+      deck_style = style;
+      large_layout = big;
+      big_cards_active = big;
+      set_card_size();
+      play_window_layout();
+      const int step = hand_card_step();
+      Canvas dc = Canvas::create(card_width + 4, card_height + 4);
+      for (int suit : {1, 2}) {
+        dc.fill_rect({0, 0, card_width + 4, card_height + 4}, felt);
+        draw_card_face(dc, suit, 10, deck_normal, 0, 0, card_height, 1);
+        if (suit == 2) dc.save_png(test_support::output_folder() / ("card_ten_" + std::to_string(style) + std::to_string(big) + ".png"));
+        // The index figures: the top corner, left of the pips, right of the border.
+        int right = -1;
+        for (int y = 2; y < card_height * 15 / 100; ++y)
+          for (int x = 2; x < card_width * 21 / 100; ++x) {
+            const platform::Colour c = dc.pixel(x, y);
+            if (c != rgb(255, 255, 255) && c != felt) right = std::max(right, x);
+          }
+        ASSERT_GT(right, 2) << style << big << suit;
+        EXPECT_LT(right, step - 1) << "deck " << style << (big ? " big" : " normal") << " suit " << suit;
+      }
+    }
+  deck_style = 1;
+  large_layout = big_cards_active = 0;
+  set_card_size();
+  play_window_layout();
 }
 
 TEST_F(Cards, BacksComeFromTheWindowsDeck) {

@@ -216,17 +216,19 @@ double segment_distance(double px, double py, double ax, double ay, double bx, d
   return std::sqrt(qx * qx + qy * qy);
 }
 
-// Draws a glyph with its grid origin at (x, y), scale pixels per grid unit.
-void glyph(Card& c, char ch, double x, double y, double scale, std::uint8_t ink, bool turned) {
+// Draws a glyph with its grid origin at (x, y), scale pixels per grid unit
+// (narrow: horizontal units that much narrower); strokes are 2 pixels thick.
+void glyph(Card& c, char ch, double x, double y, double scale, std::uint8_t ink, bool turned, double narrow = 1.0) {
   Glyph g = glyph_for(ch);
-  for (int py = static_cast<int>(y) - 2; py <= static_cast<int>(y + 11 * scale) + 2; ++py)
-    for (int px = static_cast<int>(x) - 2; px <= static_cast<int>(x + 7 * scale) + 2; ++px) {
-      double gx = (px + 0.5 - x) / scale, gy = (py + 0.5 - y) / scale;
+  const double sx = scale * narrow, sy = scale;
+  for (int py = static_cast<int>(y) - 2; py <= static_cast<int>(y + 11 * sy) + 2; ++py)
+    for (int px = static_cast<int>(x) - 2; px <= static_cast<int>(x + 7 * sx) + 2; ++px) {
+      const double cx = px + 0.5, cy = py + 0.5;
       bool on = false;
       for (const Stroke& s : g)
         for (size_t i = 1; i < s.points.size() && !on; ++i)
-          if (segment_distance(gx, gy, s.points[i - 1].first, s.points[i - 1].second, s.points[i].first,
-                               s.points[i].second) <= 0.95 / scale * 1.05)
+          if (segment_distance(cx, cy, x + s.points[i - 1].first * sx, y + s.points[i - 1].second * sy,
+                               x + s.points[i].first * sx, y + s.points[i].second * sy) <= 0.95 * 1.05)
             on = true;
       if (on) {
         if (turned)
@@ -249,8 +251,10 @@ void corner_indices(Card& c, int suit, int rank) {
   std::uint8_t ink = suit_ink(suit);
   for (int turned = 0; turned < 2; ++turned) {
     if (text.size() == 2) {
+      // The ten's two figures are narrowed so that they fit, whole, in the
+      // strip an overlapped card shows in a hand.
       glyph(c, text[0], 1.2, 3, 1.0, ink, turned);
-      glyph(c, text[1], 5.6, 3, 1.0, ink, turned);
+      glyph(c, text[1], 4.6, 3, 1.0, ink, turned, 0.6);
     } else {
       glyph(c, text[0], 3, 3, 1.0, ink, turned);
     }
