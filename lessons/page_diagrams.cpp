@@ -161,6 +161,7 @@ int HandPainter::picture_hand(int hand, int x, int y) {
 }
 
 void HandPainter::put(int hand, int x, int y) {
+  if (place_.squeeze != 1.0) x = place_.x + static_cast<int>((x - place_.x) * place_.squeeze);
   extent_.hand_x[hand] = x;
   extent_.hand_y[hand] = y;
   const int top = pictures_ ? y + 5 : y;
@@ -218,8 +219,8 @@ DiagramExtent HandPainter::paint() {
       int south_x = L;
       if (south) {
         south_x = west && north ? right_ + s_ : L;
-        put(1, south_x, T + 6 * h_);
-        bottom_ += 6 * h_;
+        put(1, south_x, T + place_.south_rows * h_);
+        bottom_ += place_.south_rows * h_;
       } else if (north) {
         bottom_ += 3 * h_;
       }

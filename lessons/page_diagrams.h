@@ -20,6 +20,11 @@ struct DiagramPlace {
   platform::Colour text_colour = platform::rgb(0, 0, 0);
   platform::Colour highlight = platform::rgb(255, 255, 255);
   platform::Colour background = platform::rgb(255, 255, 255);
+  // The panel quiz's panes squeeze hand diagrams: the hands' places to this
+  // share of their distance from the left edge, South this many rows below
+  // North.
+  double squeeze = 1.0;
+  int south_rows = 6;
 };
 
 struct DiagramExtent {

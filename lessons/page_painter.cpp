@@ -154,6 +154,7 @@ struct PageSource {
   int page_top = -1;                     // -1: the table window's page top
   int scroll = 0;                        // pixels of text above the page, left out
   bool links = true;                     // records the hotspots of the table window
+  bool squeezed_diagrams = false;        // hand diagrams as the quiz panes draw them
 };
 
 PageSource page_text_source() {
@@ -228,6 +229,7 @@ class PagePainter {
 
   int hotspot_open_ = 0;  // 0 none, 1 opened, 2 its first word drawn
   bool record_links_ = true;
+  bool squeezed_diagrams_ = false;
 
   // Hand layouts: the last box as a float the text flows beside.
   platform::Rect last_box_{};
@@ -241,6 +243,7 @@ PagePainter::PagePainter(platform::Canvas& dc, int start_offset, const PageSourc
   // Japanese text is Shift-JIS: its characters are read whole.
   reader_.set_double_byte(language_id == language_japanese);
   record_links_ = source.links;
+  squeezed_diagrams_ = source.squeezed_diagrams;
   page_left_ = 0;
   page_right_ = dc.width();
   page_bottom_ = dc.height();
@@ -517,6 +520,10 @@ void PagePainter::diagram(const MarkupItem& item) {
   place.text_colour = text_colour_;
   place.highlight = highlight_;
   place.background = drawing_colour(background_brush);
+  if (squeezed_diagrams_) {
+    place.squeeze = 0.7;
+    place.south_rows = 5;
+  }
   const bool hand = item.kind == MarkupKind::hand_diagram;
   const DiagramExtent extent = hand ? draw_hand_diagram(dc_, text_ + item.arg_start, item.arg_length, place)
                                     : draw_auction_diagram(dc_, text_ + item.arg_start, item.arg_length, place);
@@ -951,6 +958,7 @@ void paint_quiz_pane(int pane, platform::Canvas& dc, int start_offset) {
   source.length = bounded_length(script_text, script_text_size);
   source.line_height = step;
   source.scroll = std::max(quiz_pane_offset[pane], 0);
+  source.squeezed_diagrams = true;
   const int height = paint_own_text(dc, start_offset, source);
   // The range in steps of half a font size; the thumb back into pixels.
   quiz_pane_range[pane] = (std::max(height, 0) + step - 1) / step;

@@ -14,7 +14,8 @@ void paint_lesson_page(int selector, platform::Canvas& dc, int start_offset);
 
 // The panel quiz's two text panes: the text of script_text from an offset,
 // lines half the quiz font size apart, the text above the pane's offset left
-// out. After a paint the pane's range (in half font sizes) covers the text,
+// out, hand diagrams squeezed to 0.7 of their width with South five rows
+// below North. After a paint the pane's range (in half font sizes) covers the text,
 // its scroll position stays inside it and the offset follows the position.
 extern int quiz_font_size;
 extern int quiz_pane_scroll[2];  // in half font sizes

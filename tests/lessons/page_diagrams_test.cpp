@@ -219,6 +219,27 @@ TEST_F(PageDiagrams, HandDiagramsTakeTheirPlaces) {
   EXPECT_EQ(p2.bottom - 1 - (p2.hand_y[1] + 5), 2 * (p1.bottom - 1 - (p1.hand_y[1] + 5)));
 }
 
+// As the quiz panes draw it: the places of a full deal at most 0.7 of their
+// distance from the left edge, South five rows below North.
+TEST_F(PageDiagrams, SqueezedHandDiagrams) {
+  const std::string text = "SAKQJHAKQDAKQCAKQ,ST98HJT9DJT9CJT98,S765H876D876C7654";
+  Canvas dc = Canvas::create(800, 525);
+  const DiagramExtent wide = draw_hand_diagram(dc, text.data(), static_cast<int>(text.size()), place_at(1));
+  DiagramPlace place = place_at(1);
+  place.squeeze = 0.7;
+  place.south_rows = 5;
+  const DiagramExtent narrow = draw_hand_diagram(dc, text.data(), static_cast<int>(text.size()), place);
+  EXPECT_EQ(narrow.hand_x[2], L);
+  for (int hand : {1, 3, 4}) {
+    EXPECT_GT(narrow.hand_x[hand], L) << hand;
+    EXPECT_LE(narrow.hand_x[hand] - L, static_cast<int>((wide.hand_x[hand] - L) * 0.7)) << hand;
+  }
+  EXPECT_LT(narrow.right, wide.right);
+  EXPECT_EQ(narrow.hand_y[1] - narrow.hand_y[3], 5 * U);
+  EXPECT_EQ(wide.hand_y[1] - wide.hand_y[3], 6 * U);
+  EXPECT_EQ(narrow.bottom, wide.bottom - U);
+}
+
 TEST_F(PageDiagrams, RankLettersOfTheLanguageAndTheLargeLayout) {
   // Swedish writes the jack "kn"; every language writes the ten "10".
   language_id = language_swedish;
