@@ -14,6 +14,8 @@ platform::WindowHandle linear_box_panel = nullptr;
 
 namespace {
 
+platform::WindowHandle panel_owner = nullptr;  // the window whose panel linear_box_panel is
+
 void paint_linear_box(platform::WindowHandle window) {
   platform::PaintSession session = platform::begin_paint(window);
   platform::Rect area = platform::client_rect(window);
@@ -33,6 +35,7 @@ long linear_box_proc(platform::WindowHandle window, unsigned message, std::uintp
       const platform::Rect area = platform::client_rect(window);
       linear_box_panel = create_question_panel_window(window, linear_box_panel_id, area.right * 2 / 3, 0,
                                                       area.right - area.right * 2 / 3, area.bottom);
+      panel_owner = window;
       platform::set_timer(window, linear_box_timer, linear_box_refresh_ms);
       return 0;
     }
@@ -48,9 +51,11 @@ long linear_box_proc(platform::WindowHandle window, unsigned message, std::uintp
       return 0;
     case platform::msg_destroy:
       platform::kill_timer(window, linear_box_timer);
-      if (linear_box == window) {
-        linear_box = nullptr;
+      if (linear_box == window) linear_box = nullptr;
+      // Any window of the class made the panel, which goes with it.
+      if (panel_owner == window) {
         linear_box_panel = nullptr;
+        panel_owner = nullptr;
       }
       return 0;
     default:

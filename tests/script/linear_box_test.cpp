@@ -11,6 +11,7 @@
 #include "script/script_buffers.h"
 #include "script_test_support.h"
 #include "shell/startup.h"
+#include "table/play_window.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ TEST_F(LinearBox, ItHoldsAQuestionPanelAndGoesWithIt) {
   destroy_linear_box();
   EXPECT_EQ(linear_box, nullptr);
   EXPECT_FALSE(platform::is_window(panel));
+}
+
+// A window of the class made by another caller also takes its panel along.
+TEST_F(LinearBox, AnyPanelWindowTakesItsQuestionPanelAlong) {
+  destroy_linear_box();
+  const platform::WindowHandle other =
+      platform::create_window("Linear box", "", platform::style_child, 0, 0, 400, 100, play_window);
+  ASSERT_NE(linear_box_panel, nullptr);
+  platform::destroy_window(other);
+  EXPECT_EQ(linear_box_panel, nullptr);
 }
 
 TEST_F(LinearBox, ThePageTextShowsUntilKtHidesIt) {
