@@ -296,12 +296,13 @@ void cash_suit(int leader, int suit, int& keep, int& most) {
 int sure_run(int leader) {
   const int partner = next_seat_of(next_seat_of(leader));
   const int left_opponent = next_seat_of(leader), right_opponent = next_seat_of(partner);
-  int trump_tricks = 0, partner_trumps = 0;
+  // The trump suit alone, as the only suit cashed, may also end in either
+  // hand: nobody ruffs a trump.
+  int trump_tricks = 0, trumps_alone = 0, partner_trumps = 0;
   if (trump_suit != 0) {
-    int most = 0;
-    cash_suit(leader, trump_suit, trump_tricks, most);
+    cash_suit(leader, trump_suit, trump_tricks, trumps_alone);
     const int longest = std::max(count_of(left_opponent, trump_suit), count_of(right_opponent, trump_suit));
-    if (trump_tricks < longest) return trump_tricks;
+    if (trump_tricks < longest) return trumps_alone;
     partner_trumps = std::max(0, count_of(partner, trump_suit) - trump_tricks);
   }
   int total = trump_tricks, best_extra = 0, end_suit = 0;
@@ -320,9 +321,9 @@ int sure_run(int leader) {
     }
   }
   if (partner_trumps > 0 && discards > spare[1] + spare[2] + spare[3] + spare[4] - spare[end_suit])
-    return trump_tricks;
+    return trumps_alone;
   const int cards = count_of(leader, 1) + count_of(leader, 2) + count_of(leader, 3) + count_of(leader, 4);
-  return total + best_extra <= cards ? total + best_extra : total;
+  return std::max(trumps_alone, total + best_extra <= cards ? total + best_extra : total);
 }
 
 // At a trick's start: counting, whether North-South take target - ns of the

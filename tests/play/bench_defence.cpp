@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "deals/declarer_play.h"
@@ -31,6 +32,7 @@ double cpu_ms() {
 struct Decision {
   double ms;
   int trick, position, deal;
+  long nodes;  // moves the decision's search tried (0: no search)
 };
 
 std::vector<Decision> quick_decisions, counting_decisions, other_decisions;
@@ -51,13 +53,40 @@ int coming_mode() {
   return counting ? 1 : 0;
 }
 
+// The position before a decision, for a decision slower than half the limit:
+// the hands still held (S, W, N, E as spades.hearts.diamonds.clubs), the
+// strain, the tricks needed and North-South's tricks, the cards of the trick.
+std::string position_text() {
+  std::string text;
+  for (int seat = 1; seat <= 4; ++seat) {
+    text += "SWNE"[seat - 1];
+    text += ": ";
+    for (int suit = 1; suit <= 4; ++suit) {
+      for (int rank = 14; rank >= 2; --rank)
+        if (card_owner[suit][rank] == seat) text += " 23456789TJQKA"[rank - 1];
+      if (suit < 4) text += '.';
+    }
+    text += "; ";
+  }
+  text += "strain " + std::to_string(trump) + ", needed " + std::to_string(tricks_needed) + ", N-S " +
+          std::to_string(ns_tricks) + "; trick:";
+  for (int p = 1; p < trick_position; ++p)
+    text += " " + card_name(trick_table[current_trick][p].suit, trick_table[current_trick][p].rank);
+  return text;
+}
+
 // The program's card, as the table window's handler of message 1028 plays it.
 void timed_program_card(int deal) {
   const int mode = coming_mode();
   const int trick = current_trick, position = trick_position;
+  const std::string before = position_text();
+  search_node_count = 0;
   const double start = cpu_ms();
   program_plays();
-  const Decision d{cpu_ms() - start, trick, position, deal};
+  const Decision d{cpu_ms() - start, trick, position, deal, search_node_count};
+  if (d.ms > 10.0)
+    std::printf("slow decision, deal %d, trick %d, position %d: %.3f ms, %ld moves tried; %s\n", deal, trick, position,
+                d.ms, d.nodes, before.c_str());
   (mode == 0 ? quick_decisions : mode == 1 ? counting_decisions : other_decisions).push_back(d);
 }
 
@@ -116,6 +145,13 @@ void report(const char* what, std::vector<Decision> decisions) {
               worst.position, worst.ms / 20.0);
 }
 
+void print_slowest(std::vector<Decision> decisions, int n) {
+  std::sort(decisions.begin(), decisions.end(), [](const Decision& a, const Decision& b) { return a.ms > b.ms; });
+  for (int i = 0; i < n && i < static_cast<int>(decisions.size()); ++i)
+    std::printf("  slowest %d: %.3f ms, %ld moves tried (deal %d, trick %d, position %d)\n", i + 1, decisions[i].ms,
+                decisions[i].nodes, decisions[i].deal, decisions[i].trick, decisions[i].position);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +164,7 @@ int main(int argc, char** argv) {
   std::printf("%d deals played from the opening lead (declarer's side at random and double-dummy, deal by deal)\n",
               deals);
   report("every defender decision", all);
+  print_slowest(all, 5);
   report("  searching in quick mode", quick_decisions);
   report("  searching in counting mode", counting_decisions);
   report("  by the rules, the heuristic or the script", other_decisions);

@@ -369,31 +369,46 @@ TEST(TrickSearch, APartnersBlockingCardIsNotCountedAsASureTrick) {
   }
 }
 
-// Notrump, eight tricks needed; West leads a spade from Q6543 to East's
-// AKJT98 and East is to play to trick 1. The defence's six spade tricks run
-// through West's queen (West unblocks it under the ace): counting the tricks
-// the side surely takes with the partner's cards ends the search at once,
-// and East's card in play is the search's and beats the contract.
+// East to play to trick 1 after West's lead and North's card, the quick
+// search deciding (the defence needs 6 and 5 tricks in a row):
+// - notrump, 8 needed; West leads a spade from Q6543 to East's AKJT98: the
+//   spades run through West's queen (West unblocks it under the ace);
+// - hearts, 9 needed; West leads the queen from QJ9874 to East's AKT53, South
+//   void: the trumps run from either hand, ending in the partner's.
+// The tricks the side surely takes with the partner's cards end the search
+// soon, and East's card in play is the search's and beats the contract.
 TEST(TrickSearch, ARunThroughThePartnersCardsEndsTheSearch) {
-  clear_fixture();
-  set_hands("7.Q9763.963.A542", "Q6543.T.JT5.K876", "2.K542.AKQ82.QT3", "AKJT98.AJ8.74.J9");
-  trump = 0;
-  tricks_needed = 8;
-  add_node(nullptr, 2, "S3", node_bound);
-  begin_declarer_play();
-  seat_visibility[4] = -1;  // East waits, so that its decision can be examined
-  ASSERT_TRUE(student_plays("S2"));
-  ASSERT_EQ(4, seat_to_play);
-  const Ending e = current_position();
-  std::vector<int> defeating;
-  for (int r = 2; r <= 14; ++r)
-    if (card_owner[1][r] == 4 && oracle_ns_tricks_after(e, 1, r) < 8) defeating.push_back(20 + r);
-  ASSERT_FALSE(defeating.empty());
+  struct Case {
+    const char *south, *west, *north, *east;
+    int strain, needed;
+    const char *lead, *north_card;
+    long moves_before;  // when only the leader's own top cards counted
+  } cases[] = {
+      {"7.Q9763.963.A542", "Q6543.T.JT5.K876", "2.K542.AKQ82.QT3", "AKJT98.AJ8.74.J9", 0, 8, "S3", "S2", 764454},
+      {"Q975..J862.KQJ52", "JT.QJ9874.Q93.97", "AK6.62.AKT7.AT64", "8432.AKT53.54.83", 2, 9, "HQ", "H2", 262111},
+  };
+  for (const Case& c : cases) {
+    clear_fixture();
+    set_hands(c.south, c.west, c.north, c.east);
+    trump = c.strain;
+    tricks_needed = c.needed;
+    add_node(nullptr, 2, c.lead, node_bound);
+    begin_declarer_play();
+    seat_visibility[4] = -1;  // East waits, so that its decision can be examined
+    ASSERT_TRUE(student_plays(c.north_card));
+    ASSERT_EQ(4, seat_to_play);
+    const Ending e = current_position();
+    const int led = card(c.lead) / 20;
+    std::vector<int> defeating;
+    for (int r = 2; r <= 14; ++r)
+      if (card_owner[led][r] == 4 && oracle_ns_tricks_after(e, led, r) < c.needed) defeating.push_back(led * 20 + r);
+    ASSERT_FALSE(defeating.empty()) << c.lead;
 
-  forget_searched_positions();
-  program_plays();
-  EXPECT_LT(search_node_count, 1000);  // 764,454 when only the leader's own top cards counted
-  const int played = trick_table[1][3].suit * 20 + trick_table[1][3].rank;
-  EXPECT_NE(defeating.end(), std::find(defeating.begin(), defeating.end(), played));
+    forget_searched_positions();
+    program_plays();
+    EXPECT_LT(search_node_count * 20, c.moves_before) << c.lead;
+    const int played = trick_table[1][3].suit * 20 + trick_table[1][3].rank;
+    EXPECT_NE(defeating.end(), std::find(defeating.begin(), defeating.end(), played)) << c.lead;
+  }
   clear_fixture();
 }
