@@ -4,6 +4,7 @@
 // Invariant: the writer stores every value with the offset in one byte; a
 // value that does not fit is reported as an error, never cut to fit.
 #include "deals/deal_tools.h"
+#include "deals/trick_search.h"
 
 #include <cstdio>
 #include <cstring>
@@ -245,11 +246,32 @@ void infer_count_ranges_stub() {}
 
 int quick_tricks_in_suit(int seat, int suit) {
   if (!valid_seat(seat) || !valid_suit(suit)) return 0;
-  for (int rank = 14; rank >= 2; --rank)
-    if (card_owner[suit][rank] == seat) return rank;
-  if (valid_suit(trump) && suit != trump)
-    for (int rank = 14; rank >= 2; --rank)
-      if (card_owner[trump][rank] == seat) return rank + 14;
+  const unsigned char* held = sorted_hands[seat][suit];
+  if (held[0] > 0) return held[1];
+  const int trump_suit = contract_trump_suit();
+  if (trump_suit != 0 && suit != trump_suit && sorted_hands[seat][trump_suit][0] > 0)
+    return sorted_hands[seat][trump_suit][1] + 14;
   return 0;
+}
+
+int predict_last_trick(int leader) {
+  if (!valid_seat(leader)) return -1;
+  int suit_of[5] = {}, rank_of[5] = {};
+  for (int seat = 1; seat <= 4; ++seat) {
+    int held = 0;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 2; rank <= 14; ++rank)
+        if (card_owner[suit][rank] == seat) {
+          suit_of[seat] = suit;
+          rank_of[seat] = rank;
+          ++held;
+        }
+    if (held != 1) return -1;
+  }
+  int winner = leader;
+  for (int seat = next_seat(leader); seat != leader; seat = next_seat(seat))
+    if (card_takes_trick(suit_of[seat], rank_of[seat], suit_of[winner], rank_of[winner], contract_trump_suit()))
+      winner = seat;
+  return winner == 1 || winner == 3 ? 1 : 0;
 }
 int search_stub() { return 0; }

@@ -74,7 +74,14 @@ void reset_count_ranges(int seat, int set);
 void infer_count_ranges_stub();
 
 // ---- search stubs ------------------------------------------------------------------
+// The rank of the seat's highest card in the suit by the search's sorted
+// hands (build_sorted_hands first); void in a side suit with trumps, its
+// highest trump + 14; else 0.
 int quick_tricks_in_suit(int seat, int suit);
+// At trick 13, with one card in each hand: 1 when North-South win the trick
+// that the leader's last card leads, 0 when East-West do, -1 when a hand does
+// not hold exactly one card.
+int predict_last_trick(int leader);
 int search_stub();
 // search_test_harness: deals/search_harness.h.
 

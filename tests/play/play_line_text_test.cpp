@@ -3,6 +3,8 @@
 // rule's conditions, action and West hand fill one rule; texts that are not
 // understood leave nothing.
 #include <gtest/gtest.h>
+#include "deals/deal_tools.h"
+#include "deals/trick_search.h"
 
 #include <cstring>
 #include <string>
@@ -76,14 +78,83 @@ TEST_F(PlayLineText, TextsNotUnderstoodLeaveNothing) {
   EXPECT_EQ(defender_rules_last, -1);
 }
 
-// The search's harness reports the stub's result, its positions and its time.
-TEST(SearchHarness, ShowsTheResultNodesAndTimeInAMessage) {
+// The harness runs the trick search from the last card played and shows its
+// result, its moves and its time; "Parse" lists the moves by trick and position.
+TEST(SearchHarness, ShowsTheSearchsResultNodesAndTimeAndParseListsThem) {
   platform::test::reset();
+  load_deal_a();
+  begin_declarer_play();  // West's SK: the last card is (1, 1)
+  ASSERT_EQ(trick_position, 2);
+  // Each search starts without what an earlier one learned, so that both
+  // count the same moves.
+  forget_searched_positions();
+  search_to_target = 1;
+  search_node_count = 0;
+  const int result = search_tricks(1, 1);
+  const long nodes = search_node_count;
+  ASSERT_GT(nodes, 0);
+  search_to_target = 0;
+
+  forget_searched_positions();
   search_test_harness();
   ASSERT_FALSE(platform::test::shown_message_boxes().empty());
   const auto& box = platform::test::shown_message_boxes().back();
   EXPECT_EQ(box.caption, "Message");
-  EXPECT_EQ(box.text.rfind("Result: 0  Nodes: 0  Time: ", 0), 0u) << box.text;
+  const std::string expected = "Result: " + std::to_string(result) + "  Nodes: " + std::to_string(nodes) + "  Time: ";
+  EXPECT_EQ(box.text.rfind(expected, 0), 0u) << box.text;
   EXPECT_EQ(box.text, search_harness_text());
+  EXPECT_EQ(search_to_target, 0) << "the search's mode is the caller's again";
+  EXPECT_EQ(harness_nodes[1][1], nodes);
+
+  std::vector<std::string> lines;
+  platform::test::set_dialog_hook([&](platform::WindowHandle d, const platform::DialogSpec&) {
+    for (int i = 0; i < platform::list_count(d, parse_list_id); ++i) lines.push_back(platform::list_text(d, parse_list_id, i));
+    return 0;
+  });
+  open_parse_dialog();
+  ASSERT_EQ(lines.size(), 52u);
+  EXPECT_EQ(lines[0], "Trick: 1  Nodes: " + std::to_string(nodes));
+  EXPECT_EQ(lines[5], "Trick: 2  Nodes: 0");
   platform::test::reset();
+  clear_fixture();
+}
+
+TEST(SearchStubs, QuickTricksInSuitReadTheSortedHands) {
+  set_hands("AKQJ.AKQ.AKQ.AKQ", "T987.JT9.JT9.JT9", "6543.876.876.876", "2.5432.5432.5432");
+  card_owner[1][2] = -4;  // East's only spade played: void
+  struct Case {
+    int trump, seat, suit, expected;
+  } cases[] = {
+      {2, 1, 1, 14},   // South's spade ace
+      {2, 4, 2, 5},    // a trump itself
+      {2, 4, 1, 19},   // void in a side suit: the highest trump + 14
+      {5, 4, 1, 0},    // void at notrump
+      {2, 2, 1, 10},
+  };
+  for (const Case& c : cases) {
+    trump = c.trump;
+    build_sorted_hands();
+    EXPECT_EQ(quick_tricks_in_suit(c.seat, c.suit), c.expected) << c.seat << " " << c.suit << " trump " << c.trump;
+  }
+}
+
+TEST(SearchStubs, PredictsTheLastTrickFromTheLeadersCard) {
+  struct Case {
+    int trump, leader;
+    const char* cards[5];  // South, West, North, East
+    int expected;
+  } cases[] = {
+      {5, 2, {"", "SA", "S2", "H2", "SK"}, 1},   // West's low spade, South's ace
+      {5, 4, {"", "S3", "S2", "H2", "SK"}, 0},   // East leads the king
+      {2, 4, {"", "S3", "S2", "H2", "SK"}, 1},   // North ruffs
+      {2, 1, {"", "S3", "S2", "H2", "", }, -1},  // East holds nothing
+  };
+  for (const Case& c : cases) {
+    for (auto& suit : card_owner)
+      for (int& owner : suit) owner = 0;
+    for (int seat = 1; seat <= 4; ++seat)
+      if (c.cards[seat][0]) card_owner[card(c.cards[seat]) / 20][card(c.cards[seat]) % 20] = seat;
+    trump = c.trump;
+    EXPECT_EQ(predict_last_trick(c.leader), c.expected) << c.leader << " trump " << c.trump;
+  }
 }
