@@ -4,8 +4,10 @@
 #include "deals/install_dialog.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "deals/deal_model.h"
+#include "deals/hand_types.h"
 #include "platform/controls.h"
 #include "platform/text_encoding.h"
 #include "shell/languages.h"
@@ -60,10 +62,21 @@ const char* complete_text() {
 // The operation behind "Install": there is nothing to install from.
 void install_extra_deals() {}
 
+// The controls' own procedures, by the control's place among the ids.
+constexpr unsigned first_control = install_drive_id, last_control = install_status_id;
+platform::WindowProc control_own_procs[last_control - first_control + 1];
+
+void subclass_controls(platform::WindowHandle dialog) {
+  for (unsigned id = first_control; id <= last_control; ++id)
+    if (platform::WindowHandle control = platform::dialog_item(dialog, id))
+      control_own_procs[id - first_control] = platform::set_window_proc(control, install_control_proc);
+}
+
 long install_deals_proc(platform::WindowHandle dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
   if (message == platform::msg_init_dialog) {
     install_dialog = dialog;
     set_dialog_fonts();
+    subclass_controls(dialog);
     platform::check_radio(dialog, install_floppy_id, install_cd_id, install_cd_id);
     paint_install_status(dialog);
     return 1;
@@ -76,6 +89,50 @@ long install_deals_proc(platform::WindowHandle dialog, unsigned message, std::ui
 }
 
 }  // namespace
+
+long install_control_proc(platform::WindowHandle control, unsigned message, std::uintptr_t wparam,
+                          std::intptr_t lparam) {
+  const unsigned id = platform::window_id(control);
+  platform::WindowProc own =
+      id >= first_control && id <= last_control ? control_own_procs[id - first_control] : nullptr;
+  return own ? platform::call_window_proc(own, control, message, wparam, lparam) : 0;
+}
+
+void paint_install_logo(platform::Canvas& canvas, int x, int y) {
+  const platform::Point outline[] = {{x + 10, y}, {x + 120, y}, {x + 110, y + 60}, {x, y + 60}};
+  canvas.select_pen(platform::solid_pen(1, platform::rgb(0, 0, 0)));
+  canvas.select_brush(platform::solid_brush(platform::rgb(255, 255, 0)));
+  canvas.polygon(outline, 4);
+  canvas.set_background_mode(platform::BackgroundMode::transparent);
+  canvas.set_text_colour(platform::rgb(0, 0, 128));
+  auto bold = [](int height, const char* face) {
+    platform::FontSpec spec;
+    spec.height = height;
+    spec.weight = 700;
+    spec.face = face;
+    return platform::Font(spec);
+  };
+  canvas.select_font(bold(-44, "Times New Roman"));
+  canvas.text_out(x + 14, y + 4, "S");
+  canvas.select_font(bold(-12, "Arial"));
+  canvas.text_out(x + 46, y + 24, "SELVARIN");
+}
+
+int select_hand_type_list(platform::WindowHandle dialog, unsigned id, const char* code) {
+  platform::list_clear(dialog, id);
+  int chosen = -1;
+  for (int i = 0; i <= hand_type_last && i < 50; ++i) {
+    platform::list_add(dialog, id, hand_type_names[i]);
+    if (chosen < 0 && code && std::strcmp(hand_type_codes[i], code) == 0) chosen = i;
+  }
+  if (chosen >= 0) platform::list_select(dialog, id, chosen);
+  return chosen;
+}
+
+std::string chosen_hand_type(platform::WindowHandle dialog, unsigned id) {
+  const int i = platform::list_selection(dialog, id);
+  return i >= 0 && i <= hand_type_last && i < 50 ? hand_type_codes[i] : "";
+}
 
 std::string install_status_text() {
   if (install_state == 1) {

@@ -24,6 +24,23 @@ std::string month_and_year(int month, int year) {
 
 }  // namespace
 
+bool parse_month_and_year(const char* name, int& month, int& year) {
+  if (!name) return false;
+  for (int m = 0; m < 12; ++m) {
+    bool same = true;
+    for (int i = 0; i < 3 && same; ++i)
+      same = std::toupper(static_cast<unsigned char>(name[i])) == month_names[m][i];
+    if (!same) continue;
+    if (!std::isdigit(static_cast<unsigned char>(name[3])) || !std::isdigit(static_cast<unsigned char>(name[4])))
+      return false;
+    const int yy = (name[3] - '0') * 10 + name[4] - '0';
+    month = m + 1;
+    year = yy >= 40 ? 1900 + yy : 2000 + yy;
+    return true;
+  }
+  return false;
+}
+
 std::string quiz_set_name(int month, int year) { return month_and_year(month, year) + ".tpq"; }
 
 std::string quiz_results_name(int month, int year, const char* user_code) {

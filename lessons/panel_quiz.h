@@ -18,6 +18,10 @@ int read_quiz_set(const char* path);
 
 // "JAN26.tpq": the three-letter month (1..12) and two digits of the year.
 std::string quiz_set_name(int month, int year);
+// The other way: a name starting "JAN" to "DEC" (any case) and two digits
+// gives the month 1-12 and the year, 19yy for yy of 40 or more, else 20yy.
+// False, with nothing set, for any other name.
+bool parse_month_and_year(const char* name, int& month, int& year);
 // "hands\tpq\results\JAN26.<user>".
 std::string quiz_results_name(int month, int year, const char* user_code);
 
