@@ -190,8 +190,11 @@ void count_suit_lengths(int first_seat, int last_seat, int first_suit, int last_
       for (int rank = 2; rank <= 14; ++rank)
         if (card_owner[suit][rank] == seat) ++count;
       suit_length[seat][suit] = count;
+      if (suit == last_suit) count_suit_line_hook(seat);
     }
 }
+
+void count_suit_line_hook(int) {}
 
 int cards_held(int seat) {
   if (!valid_seat(seat)) return 0;

@@ -188,6 +188,8 @@ void reset_deal_for_dealer(int new_dealer);
 // Recounts suit_length for the seats and suits in the inclusive ranges from
 // the owners (played cards, with negative owners, are not counted).
 void count_suit_lengths(int first_seat, int last_seat, int first_suit, int last_suit);
+// Called by count_suit_lengths after each seat's line of lengths; does nothing.
+void count_suit_line_hook(int seat);
 int cards_held(int seat);
 // The contract's trump suit, 0 at notrump (strain 0 or 5).
 inline int contract_trump_suit() { return trump >= 1 && trump <= 4 ? trump : 0; }

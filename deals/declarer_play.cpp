@@ -177,6 +177,15 @@ void start_play() {
   trick_table[1][1].player = seat_to_play;
 }
 
+int select_card_for_seat(int suit, int rank, int commit) {
+  if (!valid_suit(suit) || !valid_rank(rank) || !valid_seat(seat_to_play)) return 0;
+  if (card_owner[suit][rank] != seat_to_play) return 0;
+  selected_suit = suit;
+  selected_rank = rank;
+  if (commit) commit_card();
+  return 1;
+}
+
 void commit_card() {
   contract_made = contract_defeated = 0;
   if (trick_position == 5) {

@@ -21,6 +21,9 @@ extern int opening_lead_in_flight;
 
 void start_play();
 void commit_card();
+// Selects the card (suit, rank) for the seat to play when that seat holds it,
+// and with commit 1 plays it (commit_card). 1 when the card was taken.
+int select_card_for_seat(int suit, int rank, int commit);
 void program_plays();
 void play_card();
 void select_default_suit();

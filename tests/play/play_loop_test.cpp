@@ -205,3 +205,21 @@ TEST(TrickWinner, ThirteenTricksEndAtTrick14WithNobodyToAct) {
   }
   program_mode = 0;
 }
+
+// A card chosen by suit and rank for the seat to play: selected, and played
+// with commit; a card the seat does not hold is not taken.
+TEST(SelectCardForSeat, SelectsOrPlaysTheSeatsCard) {
+  language_id = 3;
+  load_deal_a();
+  begin_declarer_play();  // West's SK; North to play
+  ASSERT_EQ(seat_to_play, 3);
+  EXPECT_EQ(select_card_for_seat(1, 13, 1), 0) << "West's king is on the table";
+  EXPECT_EQ(select_card_for_seat(1, 5, 0), 1);
+  EXPECT_EQ(selected_suit, 1);
+  EXPECT_EQ(selected_rank, 5);
+  EXPECT_EQ(trick_position, 2) << "selected only";
+  EXPECT_EQ(select_card_for_seat(1, 4, 1), 1);
+  EXPECT_EQ(card_owner[1][4], -3);
+  EXPECT_GT(trick_position, 2);
+  clear_fixture();
+}
