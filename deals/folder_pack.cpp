@@ -6,17 +6,20 @@
 #include "deals/folder_pack.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "deals/content_stream.h"
 #include "deals/deal_model.h"
 #include "deals/content_path.h"
 #include "deals/hand_layout.h"
+#include "platform/files.h"
 #include "script/text_copy.h"
 
 char pack_member_name[100];
 char pack_data_path[256];
 char pack_link_path[256];
+int pack_extract_members = 0;
 
 namespace {
 
@@ -89,7 +92,44 @@ void find_in_pack() {
   std::vector<unsigned char> index;
   pack_offset = pack_end = -1;
   if (!read_content_file(pack_data_path, index)) return;
+  if (pack_extract_members == 1) extract_pack_members(index.data(), index.size());
   find_in_pack_bytes(index.data(), index.size());
+}
+
+int extract_pack_members(const unsigned char* index, unsigned long size) {
+  // DATA beside the INDEX in pack_data_path; the members go to that folder.
+  char folder[sizeof pack_data_path];
+  copy_text(folder, sizeof folder, pack_data_path);
+  char* cut = std::strrchr(folder, '\\');
+  if (cut) cut[1] = 0;
+  else folder[0] = 0;
+  std::vector<unsigned char> data;
+  if (!read_content_file(std::string(folder) + "DATA", data)) return 0;
+  struct Member {
+    std::string name;
+    unsigned long offset;
+  };
+  std::vector<Member> members;
+  for (unsigned long at = 0; at < size;) {
+    std::string name;
+    while (at < size && index[at] != 0 && name.size() <= pack_name_limit) name += static_cast<char>(index[at++]);
+    if (at >= size || name.size() > pack_name_limit || size - at - 1 < 3) break;
+    ++at;
+    members.push_back({name, index[at] * 10000ul + index[at + 1] * 100ul + index[at + 2]});
+    at += 3;
+  }
+  int written = 0;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const Member& m = members[i];
+    const unsigned long end = i + 1 < members.size() ? members[i + 1].offset : data.size();
+    const bool plain = !m.name.empty() && m.name != "." && m.name != ".." &&
+                       m.name.find_first_of("\\/:") == std::string::npos;
+    if (!plain || m.offset > end || end > data.size()) continue;
+    const std::vector<unsigned char> bytes(data.begin() + static_cast<long>(m.offset),
+                                           data.begin() + static_cast<long>(end));
+    if (platform::write_whole_file(std::string(folder) + m.name, bytes)) ++written;
+  }
+  return written;
 }
 
 void read_hand_layout() {

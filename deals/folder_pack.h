@@ -14,7 +14,14 @@ extern char pack_link_path[256];
 // current_path (0, 1), image_path (2, 3) or the link path (4, 5).
 void pack_path(int which);
 // Looks pack_member_name up in the INDEX; sets pack_offset and pack_end.
+// With pack_extract_members 1 (nothing sets it) it first copies every member
+// out of DATA into a file of its own name.
 void find_in_pack();
+extern int pack_extract_members;
+// The copy: each member whose name is a plain file name (no folder, not "."
+// or "..") is written, through a temporary file, under its own name into the
+// pack's folder in the user's data folder. Returns the members written.
+int extract_pack_members(const unsigned char* index, unsigned long size);
 // The lookup on INDEX bytes already in memory (tests and tools).
 void find_in_pack_bytes(const unsigned char* data, unsigned long size);
 

@@ -212,6 +212,38 @@ TEST_F(OpenerDispatch, EachKindOpensAsItsKind) {
   }
 }
 
+// The pack's member-extraction mode: every member with a plain name is copied
+// out of DATA into the user's data folder under its own name; a member named
+// with a folder or "..", which would land outside the pack's folder, is not.
+TEST_F(OpenerDispatch, ExtractionCopiesThePlainMembersOutOfThePack) {
+  const std::vector<unsigned char> index = {'A', '.', 'T', 'X', 'T', 0, 0, 0, 0, '.', '.', 0, 0, 0, 5,
+                                            'S', '\\', 'B', 0, 0, 0, 7, 'C', 0, 0, 0, 9};
+  write("hands/pk/INDEX", index);
+  write("hands/pk/DATA", std::string("helloevilok"));
+  const fs::path user = test_support::make_temp_folder("deals-extract");
+  const fs::path saved_user = platform::user_data_folder();
+  platform::set_user_data_folder(user);
+  set_path("hands\\pk\\C");
+  std::snprintf(pack_member_name, sizeof pack_member_name, "C");
+  pack_offset = -1;
+  pack_extract_members = 1;
+  find_in_pack();
+  pack_extract_members = 0;
+  EXPECT_EQ(pack_offset, 9) << "the lookup itself is unchanged";
+  auto text_of = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(text_of(user / "hands" / "pk" / "A.TXT"), "hello");
+  EXPECT_EQ(text_of(user / "hands" / "pk" / "C"), "ok");
+  std::size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(user)) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2u) << "neither \"..\" nor \"S\\B\" was written";
+  platform::set_user_data_folder(saved_user);
+  fs::remove_all(user);
+  pack_offset = -1;
+}
+
 TEST_F(OpenerDispatch, AQuizSetGoesToTheQuizReader) {
   quiz_set_file[0] = 0;
   EXPECT_EQ(open("hands\\tst\\QUIZ.TPQ"), 0);
