@@ -39,6 +39,7 @@
 #include "table/contents.h"
 #include "table/deal_chooser.h"
 #include "table/play_window.h"
+#include "table/suit_strips.h"
 #include "table/repaint.h"
 #include "table/table_dormant.h"
 #include "table/table_fonts.h"
@@ -328,6 +329,7 @@ void dispatch_command(platform::WindowHandle target, int id, platform::WindowHan
         play_view_hook();
         suit_windows_hook();
       }
+      toggle_suit_strip_windows();
       repaint_play_window(1);
       if (pictures_of_cards_saved != -99) pictures_of_cards_saved = pictures_of_cards;
       break;
