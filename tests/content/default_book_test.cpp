@@ -205,7 +205,9 @@ TEST_F(DefaultBook, StartsOnTheContentsAndEveryLessonStepsToItsEndAndBack) {
       if (step_count == before) break;
       if (++stops == 1) save_png(std::string("book-chapter-") + std::to_string(ch + 1) + ".png");
     }
-    EXPECT_EQ(next_stop_opens_file, 1) << "the lesson does not lead on to the next chapter";
+    // The last chapter has no next one to lead on to.
+    if (ch < chapter_count - 1) EXPECT_EQ(next_stop_opens_file, 1) << "the lesson does not lead on to the next chapter";
+    else EXPECT_EQ(next_stop_opens_file, 0) << "the last chapter promises a chapter after it";
     EXPECT_GE(step_count, 4);
     while (step_count > 1) {
       const int before = step_count;

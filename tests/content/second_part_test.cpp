@@ -5,6 +5,7 @@
 // totals the match record computes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,13 @@ TEST_F(SecondPart, TheMatchPlaysToItsLastBoardWithEachResultAndTheTotals) {
   EXPECT_EQ(boards_seen, 8) << "not every board showed its result line";
   EXPECT_EQ(team_totals[0], 35);
   EXPECT_EQ(team_totals[1], 24);
+  // The match closed the book, so Next cannot lead on to a chapter: the last
+  // page says how the book comes back instead of promising Next.
+  EXPECT_EQ(book_open, 0);
+  EXPECT_EQ(nav_button_enabled[3], 0);
+  EXPECT_EQ(next_stop_opens_file, 0);
+  EXPECT_NE(std::strstr(commentary_text, "when you start it again it opens on the table of contents"), nullptr)
+      << commentary_text;
   // Both rooms of every board as the results line gives them.
   const int needed[2][8] = {{10, 12, 9, 0, 8, 10, 12, 10}, {9, 9, 11, 7, 10, 10, 10, 11}};
   const int made[2][8] = {{10, 12, 9, 0, 8, 11, 11, 9}, {10, 12, 10, 6, 10, 8, 11, 10}};
