@@ -105,6 +105,183 @@ void finish_flight(bool stopped) {
   if (stopped) repaint_table(0);
 }
 
+// A flight runs only when nothing suppresses it, over a picture of the last
+// paint, one at a time, and (hand flights) with a card to fly.
+bool flight_may_run(int kind) {
+  // A flight draws over the picture of the last paint; the first flight
+  // after the window appeared may come before any paint.
+  if (play_window != nullptr && !offscreen_canvas().valid() && !flights_suppressed()) repaint_play_window(1);
+  bool no_card = flying_suit == 0 || flying_rank == 0;
+  return !flights_suppressed() && play_window != nullptr && offscreen_canvas().valid() && card_motion_busy == 0 &&
+         !(kind < 3 && no_card);
+}
+
+struct FlightSize {
+  int width;
+  int height;
+};
+
+FlightSize flight_size(int kind) {
+  if (sideways(kind)) return {card_height, card_width};
+  return {card_width, card_height};
+}
+
+struct FlightPath {
+  platform::Point start;
+  platform::Point target;
+};
+
+// The played card goes back into its hand for one paint, so that the hand
+// keeps its layout (the painter leaves the flying card's place empty) and the
+// card's rectangle is where it was drawn; then it leaves the hand again.
+void repaint_with_card_in_hand(int player) {
+  card_owner[flying_suit][flying_rank] = player;
+  suit_length[player][flying_suit] += 1;
+  repaint_table(1);
+  card_owner[flying_suit][flying_rank] = -player;
+  suit_length[player][flying_suit] -= 1;
+}
+
+platform::Point trick_place_of(int player) {
+  int position = seat_to_screen(player);
+  return {trick_card_position(position, 0), trick_card_position(position, 1)};
+}
+
+FlightPath set_up_hand_to_trick(platform::Point start) {
+  int player = flying_player;
+  repaint_with_card_in_hand(player);
+  const platform::Rect& r = card_rects[flying_suit][flying_rank];
+  if (seat_visibility[player] != -1) {
+    start = hidden_hand_start(player);
+  } else if (!r.empty()) {
+    start = {r.left, r.top};
+  }
+  drop_hovered_trick();
+  return {start, trick_place_of(player)};
+}
+
+// The card starts where it lies in the trick and lands where the caller put
+// the flying card, in its hand.
+FlightPath set_up_trick_to_hand(platform::Point hand) {
+  drop_hovered_trick();
+  FlightPath path{trick_place_of(flying_player), hand};
+  repaint_table(1);
+  return path;
+}
+
+// Between the middle of the trick area and the quitted slot of the trick,
+// toward the row (kinds 3, 4) or back from it (kinds 6, 8).
+FlightPath set_up_quitted_flight(FlightSize size, bool toward_row) {
+  drop_hovered_trick();
+  platform::Point middle = trick_area_middle(size.width, size.height);
+  platform::Point slot = quitted_slot(size.width, size.height);
+  repaint_table(1);
+  if (toward_row) return {middle, slot};
+  return {slot, middle};
+}
+
+FlightPath set_up_flight(int kind, FlightSize size) {
+  platform::Point flying{static_cast<int>(flying_x), static_cast<int>(flying_y)};
+  switch (kind) {
+    case flight_hand_to_trick: return set_up_hand_to_trick(flying);
+    case flight_trick_to_hand: return set_up_trick_to_hand(flying);
+    case flight_trick_to_quitted:
+    case flight_trick_to_quitted_sideways: return set_up_quitted_flight(size, true);
+    default: return set_up_quitted_flight(size, false);
+  }
+}
+
+// The move per frame: s pixels along the line to the target (3 for the
+// flights between hand and trick, 4 for the others), signed toward it.
+struct FlightStep {
+  int s;
+  double x;
+  double y;
+  double distance;
+};
+
+FlightStep flight_step(int kind, const FlightPath& path) {
+  const int s = kind == flight_hand_to_trick || kind == flight_trick_to_hand ? 3 : 4;
+  double dx = path.target.x - path.start.x;
+  double dy = path.target.y - path.start.y;
+  double d = std::sqrt(dx * dx + dy * dy);
+  double step_x = d > 0 ? s * std::abs(dx) / d : 0;
+  double step_y = d > 0 ? s * std::abs(dy) / d : 0;
+  if (dy == 0 && dx != 0) step_x = s;
+  if (dx < 0) step_x = -step_x;
+  if (dy < 0) step_y = -step_y;
+  return {s, step_x, step_y, d};
+}
+
+bool passed_target(const FlightStep& step, const FlightPath& path, double x, double y) {
+  return step.distance == 0 || (step.x > 0 && x >= path.target.x) || (step.x < 0 && x <= path.target.x) ||
+         (step.y > 0 && y >= path.target.y) || (step.y < 0 && y <= path.target.y);
+}
+
+// The off-screen background under the card's current place, saved before the
+// card is drawn over it and put back at the next frame.
+struct SavedBackground {
+  platform::Bitmap bitmap;
+  int x = 0;
+  int y = 0;
+};
+
+// Where the frames draw: the off-screen picture of the last paint, the
+// window, and the table's bottom limit of each copy.
+struct FlightCanvas {
+  platform::Canvas& picture;
+  platform::Canvas screen;
+  int limit_bottom;
+};
+
+// One frame at (ix, iy): saves the background there, draws the card and copies
+// the changed region, cut at the table's bottom, to the window.
+void draw_frame(FlightCanvas& canvas, int kind, FlightSize size, int s, int ix, int iy, SavedBackground& saved) {
+  platform::Canvas& picture = canvas.picture;
+  platform::Rect bounds{0, 0, picture.width(), picture.height()};
+  platform::Rect under = platform::intersect({ix, iy, ix + size.width, iy + size.height}, bounds);
+  saved.bitmap = under.empty() ? platform::Bitmap() : picture.save_rect(under);
+  saved.x = under.left;
+  saved.y = under.top;
+  draw_flying_card(picture, kind, ix, iy, size.height);
+  platform::Rect region{ix - s, iy - s, ix + size.width + s, std::min(iy + size.height + s, canvas.limit_bottom)};
+  region = platform::intersect(region, bounds);
+  if (region.empty()) return;
+  canvas.screen.copy_from(region.left, region.top, region.width(), region.height(), picture, region.left, region.top);
+  platform::flush_window_canvas(play_window, &region);
+}
+
+// The frame loop; true when a waiting key or click stopped the flight.
+bool fly(int kind, const FlightPath& path, const FlightStep& step, FlightSize size) {
+  platform::Canvas& picture = offscreen_canvas();
+  FlightCanvas canvas{picture, platform::window_canvas(play_window), std::min(table_bottom() + 1, picture.height())};
+  flight_target_x = path.target.x;
+  flight_target_y = path.target.y;
+  double x = path.start.x;
+  double y = path.start.y;
+  SavedBackground saved;
+  frames_last = 0;
+  for (;;) {
+    if (saved.bitmap.valid()) picture.restore_rect(saved.bitmap, saved.x, saved.y);
+    x += step.x;
+    y += step.y;
+    bool last = passed_target(step, path, x, y);
+    if (last) {
+      x = path.target.x;
+      y = path.target.y;
+    }
+    flying_x = x;
+    flying_y = y;
+    draw_frame(canvas, kind, size, step.s, static_cast<int>(x), static_cast<int>(y), saved);
+    ++frames_last;
+    ++frames_total;
+    if (frame_hook) frame_hook(kind, frames_last);
+    if (last) return false;
+    platform::sleep_ms(animation_delay);
+    if (platform::input_waiting()) return true;
+  }
+}
+
 }  // namespace
 
 void set_flight_frame_hook(FlightFrameHook hook) { frame_hook = std::move(hook); }
@@ -218,125 +395,22 @@ int trick_won_by_other_side(int trick) {
 }
 
 void animate_card(int kind) {
-  // A flight draws over the picture of the last paint; the first flight
-  // after the window appeared may come before any paint.
-  if (play_window != nullptr && !offscreen_canvas().valid() && !flights_suppressed()) repaint_play_window(1);
-  platform::Canvas& picture = offscreen_canvas();
-  bool no_card = flying_suit == 0 || flying_rank == 0;
-  if (flights_suppressed() || play_window == nullptr || !picture.valid() || card_motion_busy == 1 ||
-      (kind < 3 && no_card)) {
+  if (!flight_may_run(kind)) {
     flying_suit = 0;
     flying_rank = 0;
     return;
   }
-  int width = sideways(kind) ? card_height : card_width;
-  int height = sideways(kind) ? card_width : card_height;
+  FlightSize size = flight_size(kind);
   // The paints before the frames show the table as the flight leaves it (the
   // painter leaves out what flies), so they still reach the screen; only the
   // frames themselves hold the painter's copy back.
   flight_type = kind;
   flight_to_trick = kind == flight_hand_to_trick ? 1 : 0;
-
-  platform::Point start{static_cast<int>(flying_x), static_cast<int>(flying_y)};
-  platform::Point target{};
-  if (kind == flight_hand_to_trick || kind == flight_trick_to_hand) {
-    int player = flying_player;
-    if (kind == flight_hand_to_trick) {
-      // The card goes back into its hand for one paint, so that the hand
-      // keeps its layout (the painter leaves the flying card's place empty)
-      // and the card's rectangle is where it was drawn.
-      card_owner[flying_suit][flying_rank] = player;
-      suit_length[player][flying_suit] += 1;
-      repaint_table(1);
-      card_owner[flying_suit][flying_rank] = -player;
-      suit_length[player][flying_suit] -= 1;
-      const platform::Rect& r = card_rects[flying_suit][flying_rank];
-      if (seat_visibility[player] != -1) {
-        start = hidden_hand_start(player);
-      } else if (!r.empty()) {
-        start = {r.left, r.top};
-      }
-    }
-    drop_hovered_trick();
-    int position = seat_to_screen(player);
-    target = {trick_card_position(position, 0), trick_card_position(position, 1)};
-    if (kind == flight_trick_to_hand) {
-      std::swap(start, target);
-      repaint_table(1);
-    }
-  } else {
-    drop_hovered_trick();
-    platform::Point middle = trick_area_middle(width, height);
-    platform::Point slot = quitted_slot(width, height);
-    if (kind == 3 || kind == 4) {
-      start = middle;
-      target = slot;
-      repaint_table(1);
-    } else {
-      start = slot;
-      target = middle;
-      repaint_table(1);
-    }
-  }
-
-  const int s = kind == flight_hand_to_trick || kind == flight_trick_to_hand ? 3 : 4;
-  double dx = target.x - start.x;
-  double dy = target.y - start.y;
-  double d = std::sqrt(dx * dx + dy * dy);
-  double step_x = d > 0 ? s * std::abs(dx) / d : 0;
-  double step_y = d > 0 ? s * std::abs(dy) / d : 0;
-  if (dy == 0 && dx != 0) step_x = s;
-  if (dx < 0) step_x = -step_x;
-  if (dy < 0) step_y = -step_y;
-  previous_step_x = step_x;
-
+  FlightPath path = set_up_flight(kind, size);
+  FlightStep step = flight_step(kind, path);
+  previous_step_x = step.x;
   card_motion_busy = 1;
-  platform::Canvas screen = platform::window_canvas(play_window);
-  int limit_bottom = std::min(table_bottom() + 1, picture.height());
-  flight_target_x = target.x;
-  flight_target_y = target.y;
-  double x = start.x;
-  double y = start.y;
-  platform::Bitmap saved;
-  int saved_x = 0;
-  int saved_y = 0;
-  bool stopped = false;
-  frames_last = 0;
-  for (;;) {
-    if (saved.valid()) picture.restore_rect(saved, saved_x, saved_y);
-    x += step_x;
-    y += step_y;
-    bool last = d == 0 || (step_x > 0 && x >= target.x) || (step_x < 0 && x <= target.x) ||
-                (step_y > 0 && y >= target.y) || (step_y < 0 && y <= target.y);
-    if (last) {
-      x = target.x;
-      y = target.y;
-    }
-    flying_x = x;
-    flying_y = y;
-    int ix = static_cast<int>(x);
-    int iy = static_cast<int>(y);
-    platform::Rect under = platform::intersect({ix, iy, ix + width, iy + height}, {0, 0, picture.width(), picture.height()});
-    saved = under.empty() ? platform::Bitmap() : picture.save_rect(under);
-    saved_x = under.left;
-    saved_y = under.top;
-    draw_flying_card(picture, kind, ix, iy, height);
-    platform::Rect region{ix - s, iy - s, ix + width + s, std::min(iy + height + s, limit_bottom)};
-    region = platform::intersect(region, {0, 0, picture.width(), picture.height()});
-    if (!region.empty()) {
-      screen.copy_from(region.left, region.top, region.width(), region.height(), picture, region.left, region.top);
-      platform::flush_window_canvas(play_window, &region);
-    }
-    ++frames_last;
-    ++frames_total;
-    if (frame_hook) frame_hook(kind, frames_last);
-    if (last) break;
-    platform::sleep_ms(animation_delay);
-    if (platform::input_waiting()) {
-      stopped = true;
-      break;
-    }
-  }
+  bool stopped = fly(kind, path, step, size);
   finish_flight(stopped);
 }
 
