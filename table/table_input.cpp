@@ -288,6 +288,56 @@ void clear_hover_state(platform::WindowHandle window) {
 
 // --------------------------------------------------------------- presses
 
+struct CardAt {
+  int suit;
+  int rank;
+};
+
+// The first card under the pointer that the student may play: the led suit
+// only while the seat must follow, ranks from the ace down; {0, 0} for none.
+CardAt playable_card_at(int x, int y) {
+  int only_suit = must_follow(seat_to_act) ? led_suit[current_trick] : 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (only_suit != 0 && suit != only_suit) continue;
+    for (int rank = 14; rank >= 2; --rank) {
+      if (card_owner[suit][rank] <= 0 || !card_rects[suit][rank].contains(x, y)) continue;
+      if (may_play(suit, rank)) return {suit, rank};
+    }
+  }
+  return {0, 0};
+}
+
+// The card hit test of a press or a hover pass: the selection leaves a card
+// the pointer left and goes to the playable card under it; a real press on
+// the card already selected is a click that plays it at release. True when
+// something is to be redrawn.
+bool select_card_at(bool hover, int x, int y) {
+  bool redrawn = false;
+  if (selection_valid() && !selected_card_rect().contains(x, y)) {
+    selected_rank = rank_none;
+    redrawn = true;
+  }
+  CardAt found = playable_card_at(x, y);
+  if (found.suit == 0) return redrawn;
+  bool already = selected_suit == found.suit && selected_rank == found.rank;
+  selected_suit = found.suit;
+  selected_rank = found.rank;
+  if (!hover) card_pressed = 1;
+  const platform::Rect& r = card_rects[found.suit][found.rank];
+  pressed_card_corner = {r.left, r.top};
+  pressed_card_offset = {x - r.left, y - r.top};
+  if (already && !hover) {
+    card_click_state = 1;
+    card_press_inside = 1;
+    return true;
+  }
+  if (!already) {
+    card_click_state = 0;
+    return true;
+  }
+  return redrawn;
+}
+
 void press_on_table(platform::WindowHandle window, bool hover, int x, int y) {
   if (finished_deal_on_table()) return;
   bool redrawn = false;
@@ -304,42 +354,7 @@ void press_on_table(platform::WindowHandle window, bool hover, int x, int y) {
     redrawn = true;
   }
   if (card_play_open()) {
-    int seat = seat_to_act;
-    int only_suit = must_follow(seat) ? led_suit[current_trick] : 0;
-    if (selection_valid() && !selected_card_rect().contains(x, y)) {
-      selected_rank = rank_none;
-      redrawn = true;
-    }
-    int found_suit = 0;
-    int found_rank = 0;
-    for (int suit = 1; suit <= 4 && found_suit == 0; ++suit) {
-      if (only_suit != 0 && suit != only_suit) continue;
-      for (int rank = 14; rank >= 2; --rank) {
-        if (card_owner[suit][rank] <= 0 || !card_rects[suit][rank].contains(x, y)) continue;
-        if (may_play(suit, rank)) {
-          found_suit = suit;
-          found_rank = rank;
-          break;
-        }
-      }
-    }
-    if (found_suit != 0) {
-      bool already = selected_suit == found_suit && selected_rank == found_rank;
-      selected_suit = found_suit;
-      selected_rank = found_rank;
-      if (!hover) card_pressed = 1;
-      const platform::Rect& r = card_rects[found_suit][found_rank];
-      pressed_card_corner = {r.left, r.top};
-      pressed_card_offset = {x - r.left, y - r.top};
-      if (already && !hover) {
-        card_click_state = 1;
-        card_press_inside = 1;
-        redrawn = true;
-      } else if (!already) {
-        card_click_state = 0;
-        redrawn = true;
-      }
-    }
+    if (select_card_at(hover, x, y)) redrawn = true;
     if (!hover && card_press_inside != 1) press_off_card = 1;
   } else if (!hover) {
     press_off_card = 1;
@@ -356,6 +371,131 @@ bool pick_editor_card_at(int x, int y) {
       if ((owner == 2 || owner == 4) && card_rects[suit][rank].contains(x, y)) return editor_pick_card(suit, rank) == 1;
     }
   return false;
+}
+
+
+// --------------------------------------------------------------- releases
+
+// A pressed link is followed only when the pointer is still inside it.
+void release_hotspot(int x, int y) {
+  pressed_hotspot = -1;
+  link_code = -1;
+  stop_trick_end_blink();
+  repaint_play_window(0);
+  platform::release_capture();
+  if (hotspot_contains(hover_hotspot, x, y)) {
+    char kind = hotspot_kinds[hover_hotspot];
+    if (kind == 'G') {
+      hotspot_last = -1;
+      link_record_index = -1;
+      jump_to_deal_record();
+    } else if (kind == 'F') {
+      hotspot_last = -1;
+      open_file_link();
+    } else {
+      open_web_link();
+    }
+  }
+  hover_hotspot = -1;
+  mouse_pressed = 0;
+}
+
+// Arrows 0 and 1 scroll the auction box, 2 and 3 its second list; true when
+// the first row shown changed.
+bool scroll_auction(int arrow) {
+  int before_row = first_auction_row;
+  int before_column_row = first_auction_column_row;
+  if (arrow == 0 && first_auction_row > 1) first_auction_row -= 1;
+  if (arrow == 1 && first_auction_row < 20) first_auction_row += 1;
+  if (arrow == 2 && first_auction_column_row > 1) first_auction_column_row -= 1;
+  if (arrow == 3 && first_auction_column_row < 20) first_auction_column_row += 1;
+  return first_auction_row != before_row || first_auction_column_row != before_column_row;
+}
+
+void release_scroll_arrow(platform::WindowHandle window, int x, int y) {
+  int arrow = scroll_arrow_press;
+  scroll_arrow_press = -1;
+  mouse_pressed = 0;
+  platform::release_capture();
+  if (scroll_arrow_shown[arrow] == 1 && scroll_arrow_rects[arrow].contains(x, y) && scroll_auction(arrow))
+    update_now(window);
+}
+
+// A click anywhere ends a running pause first; that click is then no card.
+// True when a pause was running (or a complete trick waited).
+bool end_pause_on_release() {
+  int saved_suit = selected_suit;
+  int saved_rank = selected_rank;
+  bool pause_was_running = trick_pause_count > 0 || trick_position == 5;
+  stop_trick_end_blink();
+  if (card_press_inside == 1 && !pause_was_running) {
+    selected_suit = saved_suit;
+    selected_rank = saved_rank;
+  }
+  return pause_was_running;
+}
+
+void release_chooser_button(platform::WindowHandle window, int x, int y) {
+  int button = chooser_press;
+  chooser_press = 0;
+  platform::release_capture();
+  if (chooser_button_at(x, y) == button) {
+    chooser_click(button);
+  } else {
+    update_now(window);
+  }
+}
+
+void release_page_button(platform::WindowHandle window, int x, int y) {
+  int button = page_button_press;
+  platform::release_capture();
+  if (page_button_rects[button].contains(x, y)) {
+    if (button == 0 && list_page > 0) list_page -= 1;
+    if (button == 1 && list_page < list_last_page) list_page += 1;
+  }
+  page_button_hover = -1;
+  page_button_press = -1;
+  mouse_pressed = 0;
+  update_now(window);
+}
+
+// The pressed line opens only when the pointer is still over it: a deal of
+// the deal chooser, else a chapter of the contents.
+void release_contents_line(int x, int y) {
+  int line = deal_list_hit(x, y);
+  bool counts = line >= 0 && line == entry_press;
+  platform::release_capture();
+  entry_press = -1;
+  mouse_pressed = 0;
+  repaint_play_window(0);
+  if (!counts) return;
+  entry_hover = -1;
+  if (selection_screen == 2) {
+    start_deal_number(line);
+  } else {
+    current_chapter = line;
+    open_chapter(1);
+  }
+}
+
+// The bidding box gets the release; a second press on the selected card,
+// released over it, plays it.
+void release_on_table(platform::WindowHandle window, int x, int y, bool pause_was_running) {
+  if (answer_press_active != 1) platform::release_capture();
+  mouse_pressed = 0;
+  card_press_inside = 0;
+  if (!finished_deal_on_table() && selection_screen == 0) {
+    if (bidding_box_shown == 1) bidding_box_release(x, y);
+    if (card_click_state == 1 && !pause_was_running && selection_valid() && selected_card_rect().contains(x, y) &&
+        may_play(selected_suit, selected_rank)) {
+      user_call_pending = 1;
+      commit_card();
+    }
+  }
+  flying_suit = 0;
+  flying_rank = 0;
+  card_click_state = 0;
+  play_window_mouse_move(window, x, y, 0);
 }
 
 }  // namespace
@@ -420,125 +560,25 @@ void play_window_button_up(platform::WindowHandle window, int x, int y, int key_
   press_held = 0;
   card_pressed = 0;
   if (!inside_drawing_area(x, y)) {
+    // A release outside the drawing area acts on nothing.
     if (platform::captured_window() == window) platform::release_capture();
     x = -1;
     y = -1;
   }
   if (question_to_ask()) answer_release(x, y);
-
   if (pressed_hotspot >= 0) {
-    pressed_hotspot = -1;
-    link_code = -1;
-    stop_trick_end_blink();
-    repaint_play_window(0);
-    platform::release_capture();
-    if (hotspot_contains(hover_hotspot, x, y)) {
-      char kind = hotspot_kinds[hover_hotspot];
-      if (kind == 'G') {
-        hotspot_last = -1;
-        link_record_index = -1;
-        jump_to_deal_record();
-      } else if (kind == 'F') {
-        hotspot_last = -1;
-        open_file_link();
-      } else {
-        open_web_link();
-      }
-    }
-    hover_hotspot = -1;
-    mouse_pressed = 0;
+    release_hotspot(x, y);
     return;
   }
-
   if (scroll_arrow_press >= 0) {
-    int arrow = scroll_arrow_press;
-    scroll_arrow_press = -1;
-    mouse_pressed = 0;
-    platform::release_capture();
-    if (scroll_arrow_shown[arrow] == 1 && scroll_arrow_rects[arrow].contains(x, y)) {
-      int before_row = first_auction_row;
-      int before_column_row = first_auction_column_row;
-      if (arrow == 0 && first_auction_row > 1) first_auction_row -= 1;
-      if (arrow == 1 && first_auction_row < 20) first_auction_row += 1;
-      if (arrow == 2 && first_auction_column_row > 1) first_auction_column_row -= 1;
-      if (arrow == 3 && first_auction_column_row < 20) first_auction_column_row += 1;
-      if (first_auction_row != before_row || first_auction_column_row != before_column_row) update_now(window);
-    }
+    release_scroll_arrow(window, x, y);
     return;
   }
-
-  // A click anywhere ends a running pause first; that click is then no card.
-  int saved_suit = selected_suit;
-  int saved_rank = selected_rank;
-  bool pause_was_running = trick_pause_count > 0 || trick_position == 5;
-  stop_trick_end_blink();
-  if (card_press_inside == 1 && !pause_was_running) {
-    selected_suit = saved_suit;
-    selected_rank = saved_rank;
-  }
-
-  if (chooser_press > 0) {
-    int button = chooser_press;
-    chooser_press = 0;
-    platform::release_capture();
-    if (chooser_button_at(x, y) == button) {
-      chooser_click(button);
-    } else {
-      update_now(window);
-    }
-    return;
-  }
-
-  if (page_button_press >= 0) {
-    int button = page_button_press;
-    platform::release_capture();
-    if (page_button_rects[button].contains(x, y)) {
-      if (button == 0 && list_page > 0) list_page -= 1;
-      if (button == 1 && list_page < list_last_page) list_page += 1;
-    }
-    page_button_hover = -1;
-    page_button_press = -1;
-    mouse_pressed = 0;
-    update_now(window);
-    return;
-  }
-
-  if (entry_press >= 0) {
-    int line = deal_list_hit(x, y);
-    bool counts = line >= 0 && line == entry_press;
-    platform::release_capture();
-    entry_press = -1;
-    mouse_pressed = 0;
-    repaint_play_window(0);
-    if (counts) {
-      entry_hover = -1;
-      if (selection_screen == 2) {
-        start_deal_number(line);
-      } else {
-        current_chapter = line;
-        open_chapter(1);
-      }
-    }
-    return;
-  }
-
-  if (mouse_pressed == 1) {
-    if (answer_press_active != 1) platform::release_capture();
-    mouse_pressed = 0;
-    card_press_inside = 0;
-    if (!finished_deal_on_table() && selection_screen == 0) {
-      if (bidding_box_shown == 1) bidding_box_release(x, y);
-      if (card_click_state == 1 && !pause_was_running && selection_valid() && selected_card_rect().contains(x, y) &&
-          may_play(selected_suit, selected_rank)) {
-        user_call_pending = 1;
-        commit_card();
-      }
-    }
-    flying_suit = 0;
-    flying_rank = 0;
-    card_click_state = 0;
-    play_window_mouse_move(window, x, y, 0);
-  }
+  bool pause_was_running = end_pause_on_release();
+  if (chooser_press > 0) release_chooser_button(window, x, y);
+  else if (page_button_press >= 0) release_page_button(window, x, y);
+  else if (entry_press >= 0) release_contents_line(x, y);
+  else if (mouse_pressed == 1) release_on_table(window, x, y, pause_was_running);
 }
 
 void play_window_mouse_move(platform::WindowHandle window, int x, int y, int key_flags) {
@@ -695,6 +735,91 @@ bool text_deal_key(int vkey, int seat) {
   }
 }
 
+
+// The card keys apply with a suit and a rank selected: in declarer play while
+// the student's seat is to act, in a script with automatic play, and in a
+// deal read as text.
+bool card_keys_apply(bool pause_was_running) {
+  bool declarer_play_turn = program_mode == 1 && !deal_over() && student_seat(seat_to_act);
+  return !pause_was_running && play_window != nullptr && valid_suit(selected_suit) && selected_rank >= 2 &&
+         selected_rank <= rank_none &&
+         (declarer_play_turn || (program_mode == 2 && script_autoplay == 1) || program_mode == 4);
+}
+
+// What an arrow key does for the seat: with card pictures, dummy's columns
+// take Up and Down for the cards and Left and Right for the suits; any other
+// hand, and every hand of the text diagram, takes Left and Right for the
+// cards and (text diagram only) Up and Down for the suits.
+struct ArrowKey {
+  bool higher = false;
+  bool lower = false;
+  bool previous_suit = false;
+  bool next_suit = false;
+};
+
+ArrowKey arrow_key(unsigned vkey, int seat, bool text_deal) {
+  ArrowKey key;
+  if (pictures_of_cards == 1 && !text_deal) {
+    bool columns = dummy_columns_shown(seat);
+    key.higher = columns ? vkey == platform::key_up : vkey == platform::key_left;
+    key.lower = columns ? vkey == platform::key_down : vkey == platform::key_right;
+    key.previous_suit = columns && vkey == platform::key_left;
+    key.next_suit = columns && vkey == platform::key_right;
+  } else {
+    key.higher = vkey == platform::key_left;
+    key.lower = vkey == platform::key_right;
+    key.previous_suit = vkey == platform::key_up;
+    key.next_suit = vkey == platform::key_down;
+  }
+  return key;
+}
+
+// Home and End select the seat's highest and lowest card of the suit; Enter
+// plays the selected card, the lowest of the suit when none is. True when a
+// card was played.
+bool select_or_play_key(unsigned vkey, int seat) {
+  if (suit_length[seat][selected_suit] == 0) select_default_suit();
+  keep_to_led_suit(seat);
+  if (vkey == platform::key_home || vkey == platform::key_end) {
+    int r = vkey == platform::key_home ? highest_of(seat, selected_suit) : lowest_of(seat, selected_suit);
+    if (r != 0) selected_rank = r;
+    return false;
+  }
+  if (!valid_rank(selected_rank) || !holds(seat, selected_suit, selected_rank)) {
+    int r = lowest_of(seat, selected_suit);
+    if (r != 0) selected_rank = r;
+  }
+  if (valid_rank(selected_rank) && holds(seat, selected_suit, selected_rank)) commit_card();
+  return true;
+}
+
+// One card key for the seat to play; true when the key played a card and the
+// handling ends there.
+bool card_key(unsigned vkey, int seat) {
+  bool text_deal = program_mode == 4;
+  bool follow = must_follow(seat);
+  ArrowKey arrow = arrow_key(vkey, seat, text_deal);
+  if (arrow.higher || arrow.lower) {
+    bool bottom_pictures = pictures_of_cards == 1 && seat_to_screen(seat) == position_bottom;
+    step_card(seat, arrow.higher, bottom_pictures && !follow && !text_deal, text_deal);
+    return false;
+  }
+  if ((arrow.previous_suit || arrow.next_suit) && !follow) {
+    change_suit(seat, arrow.previous_suit ? -1 : 1, text_deal);
+    return false;
+  }
+  bool may_act = card_play_mode() && !text_deal && selection_screen == 0 && card_play_open();
+  if (may_act && (vkey == platform::key_home || vkey == platform::key_end || vkey == platform::key_return))
+    return select_or_play_key(vkey, seat);
+  if (may_act && vkey == platform::key_backspace) {
+    keep_to_led_suit(seat);
+    select_highest_card();
+    return true;
+  }
+  if (text_deal) text_deal_key(static_cast<int>(vkey), seat);
+  return false;
+}
+
 }  // namespace
 
 void handle_key(platform::WindowHandle window, int virtual_key) {
@@ -705,83 +830,20 @@ void handle_key(platform::WindowHandle window, int virtual_key) {
   bool pause_was_running = trick_pause_count > 0 || trick_position == 5;
   stop_trick_end_blink();
   if (program_mode == 4 && vkey == platform::key_return) set_current_page(current_page);
-
-  bool text_deal = program_mode == 4;
-  bool declarer_play_turn = program_mode == 1 && !deal_over() && student_seat(seat_to_act);
-  bool card_keys = !pause_was_running && play_window != nullptr && valid_suit(selected_suit) && selected_rank >= 2 &&
-                   selected_rank <= rank_none &&
-                   (declarer_play_turn || (program_mode == 2 && script_autoplay == 1) || text_deal);
-  if (!card_keys) {
+  if (!card_keys_apply(pause_was_running)) {
     if (program_mode == 2 && !(pause_was_running && script_autoplay == 1)) movie_keys(virtual_key);
     else if (program_mode == 1 && vkey == platform::key_escape) end_session();
     return;
   }
-
   int seat = seat_to_play;
   if (!valid_seat(seat)) return;
-  int old_seat = seat;
   int old_suit = selected_suit;
   int old_rank = selected_rank;
-  bool follow = must_follow(seat);
-  bool in_card_play = card_play_mode() && !text_deal;
-  bool may_act = in_card_play && selection_screen == 0 && card_play_open();
-  bool columns = dummy_columns_shown(seat);
-  bool bottom_pictures = pictures_of_cards == 1 && seat_to_screen(seat) == position_bottom;
-  bool pictures = pictures_of_cards == 1 && !text_deal;
-
-  bool higher = false, lower = false, previous_suit = false, next_suit = false;
-  if (pictures) {
-    higher = columns ? vkey == platform::key_up : vkey == platform::key_left;
-    lower = columns ? vkey == platform::key_down : vkey == platform::key_right;
-    previous_suit = columns && vkey == platform::key_left;
-    next_suit = columns && vkey == platform::key_right;
-  } else {
-    higher = vkey == platform::key_left;
-    lower = vkey == platform::key_right;
-    previous_suit = vkey == platform::key_up;
-    next_suit = vkey == platform::key_down;
-  }
-
-  if (higher || lower) {
-    step_card(seat, higher, bottom_pictures && !follow && !text_deal, text_deal);
-  } else if ((previous_suit || next_suit) && !follow) {
-    change_suit(seat, previous_suit ? -1 : 1, text_deal);
-  } else if (vkey == platform::key_home || vkey == platform::key_end || vkey == platform::key_return) {
-    if (may_act) {
-      if (suit_length[seat][selected_suit] == 0) select_default_suit();
-      keep_to_led_suit(seat);
-      if (vkey == platform::key_home) {
-        int r = highest_of(seat, selected_suit);
-        if (r != 0) selected_rank = r;
-      } else if (vkey == platform::key_end) {
-        int r = lowest_of(seat, selected_suit);
-        if (r != 0) selected_rank = r;
-      } else {
-        if (!valid_rank(selected_rank) || !holds(seat, selected_suit, selected_rank)) {
-          int r = lowest_of(seat, selected_suit);
-          if (r != 0) selected_rank = r;
-        }
-        if (valid_rank(selected_rank) && holds(seat, selected_suit, selected_rank)) commit_card();
-        return;
-      }
-    } else if (text_deal) {
-      text_deal_key(static_cast<int>(vkey), seat);
-    }
-  } else if (vkey == platform::key_backspace) {
-    if (may_act) {
-      keep_to_led_suit(seat);
-      select_highest_card();
-      return;
-    }
-    if (text_deal) text_deal_key(static_cast<int>(vkey), seat);
-  } else if (text_deal) {
-    text_deal_key(static_cast<int>(vkey), seat);
-  }
-
+  if (card_key(vkey, seat)) return;
   if (vkey == platform::key_escape && program_mode == 1) {
     end_session();
     return;
   }
-  bool changed = seat_to_play != old_seat || selected_suit != old_suit || selected_rank != old_rank;
-  if (changed && vkey != platform::key_return) redraw_after_key(window, old_seat);
+  bool changed = seat_to_play != seat || selected_suit != old_suit || selected_rank != old_rank;
+  if (changed && vkey != platform::key_return) redraw_after_key(window, seat);
 }
