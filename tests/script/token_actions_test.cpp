@@ -6,6 +6,8 @@
 
 #include "deals/deal_model.h"
 #include "script/later_tokens.h"
+#include "script/match_record.h"
+#include "script/script_state.h"
 #include "script/script_engine.h"
 #include "script/token_state.h"
 #include "shell/languages.h"
@@ -109,6 +111,53 @@ TEST(TokenActions, DealRecordsCountStepsAndRooms) {
   EXPECT_EQ(current_room, 1);
   EXPECT_EQ(current_board, 2);
   EXPECT_STREQ(record_title, "Closed two");
+}
+
+// Every one-value token reaches its own switch or field: a table of scripts
+// and the value each leaves, run from a fresh engine.
+struct SwitchCase {
+  const char* text;
+  int* field;
+  int value;
+};
+
+TEST(TokenActions, EachSwitchTokenSetsItsField) {
+  const SwitchCase cases[] = {
+      {"bt||", &big_text, 1},           {"bt||st||", &big_text, 0},
+      {"ha|x|", &hide_auction, 1},      {"ha||", &hide_auction, -1},
+      {"tc|h|", &trick_display_h, -1},  {"tc|c|", &trick_display_h, 1},
+      {"tc|c|tc|r|", &trick_display_h, 0}, {"tc|s|", &trick_display_s, 1},
+      {"tc|s|tc|n|", &trick_display_s, 0}, {"tc|w|", &trick_display_w, 1},
+      {"tc|t|", &trick_display_w, 2},   {"tc|t|tc|d|", &trick_display_w, 0},
+      {"sc|y|", &show_count, 1},        {"sc|y|sc|n|", &show_count, 0},
+      {"yw||", &yw_flag, 1},            {"yw|x|", &yw_flag, 0},
+      {"sr|x|", &sr_flag, 1},           {"tu|x|", &tu_flag, 1},
+      {"tu||", &tu_flag, -1},           {"fa|x|", &fa_flag, 1},
+      {"3d|12|", &box_bevel, 12},       {"cq|3|", &cq_value, 3},
+      {"cq|5|", &cq_value, 0},          {"tb|y|", &table_box_flag, 1},
+      {"nl|y|", &no_lines_flag, 1},     {"hq|d|", &continue_row, 3},
+      {"cd|4|", &colour_index, 4},      {"cd|4|cd||", &colour_index, -1},
+      {"do|e|", &danger_seat, 4},       {"wt|w|", &seat_to_act, 2},
+      {"sa|6|", &auction_display_mode, 6}, {"sk|ne|", &reveal_second_seat, 4},
+      {"sd|n|", &declarer_hint_seat, 3}, {"sd||", &sd_empty, 1},
+      {"sv|b|", &ns_vulnerable, 1},     {"sv||", &no_vulnerability, 1},
+      {"ah|x|rh||", &heading_count, 0},      {"fd|1|", &script_font_index, 1},
+      {"cc|2NSNH|", &card_digits[3][2], 2}, {"hc|SA|lc|SA|", &highlighted_cards[1][14], 0},
+      {"hc|SAK|", &highlighted_cards[1][13], 1},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    load_script_text(c.text);
+    EXPECT_EQ(*c.field, c.value);
+  }
+}
+
+TEST(TokenActions, TextFieldsKeepTheirArgument) {
+  load_script_text("sb|Whi there|em|Down one|as|k1,k2|bm|page.bmp|");
+  EXPECT_STREQ(seat_texts[2], "hi there");
+  EXPECT_STREQ(board_result_line, "Down one");
+  EXPECT_STREQ(answer_explanations, "k1,k2");
+  EXPECT_STREQ(picture_name, "page.bmp");
 }
 
 TEST(TokenActions, ContinueCaptionEscapesItsAmpersands) {
