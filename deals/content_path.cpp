@@ -16,6 +16,13 @@ namespace {
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 }  // namespace
 
+void clear_path_values() {
+  deal_number = 0;
+  skill_level = 0;
+  deal_book_code[0] = 0;
+  series_letter = 0;
+}
+
 void parse_current_path() {
   current_path[sizeof current_path - 1] = 0;
   const int length = static_cast<int>(std::strlen(current_path));

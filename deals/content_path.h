@@ -17,3 +17,6 @@ extern char deal_book_code[6];   // up to five upper-case characters
 // Parses current_path into series_letter, deal_number, skill_level and
 // deal_book_code (part of open_file; exposed for tests).
 void parse_current_path();
+// Forgets the last file's series, number, level and code (the parse writes
+// them only at a backslash or a dot).
+void clear_path_values();

@@ -130,6 +130,21 @@ void reset_deal_state() {
   ns_tricks = ew_tricks = 0;
 }
 
+void reset_seats_for_new_file() {
+  entry_active = 0;
+  changes_saved = 1;
+  doubling = 0;
+  next_call_index = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    seat_visibility[seat] = -1;
+    dummy_colour_order[seat] = 1;
+    dummy_suit_count[seat] = 0;
+    for (int suit = 1; suit <= 4; ++suit) highlighted_suits[seat][suit] = 0;
+  }
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 2; rank <= 14; ++rank) highlighted_cards[suit][rank] = 0;
+}
+
 void reset_deal_for_dealer(int new_dealer) {
   ns_tricks = ew_tricks = 0;
   current_trick = 1;

@@ -185,6 +185,10 @@ void reset_deal_state();
 // Prepares a new deal with the given dealer for the script engine, then sends
 // core_events.deal_reset.
 void reset_deal_for_dealer(int new_dealer);
+// The per-file rest of the deal model after the script engine's reset: every
+// seat shown with its dummy suit order, no highlights, no doubling, no call
+// pending, nothing being entered and nothing unsaved.
+void reset_seats_for_new_file();
 // Recounts suit_length for the seats and suits in the inclusive ranges from
 // the owners (played cards, with negative owners, are not counted).
 void count_suit_lengths(int first_seat, int last_seat, int first_suit, int last_suit);

@@ -72,57 +72,23 @@ bool is_script_name(const char* path) {
 }
 
 void reset_per_file_state() {
-  if (match_editor != 1) entry_mode = 0;
-  platform::kill_timer(play_window, trick_pause_timer);
-  // A pause count left from the last file would swallow the next deal's lead.
-  trick_pause_count = 0;
-  sl_allowed = 1;
-  board_result_line[0] = 0;
-  match_header_seen = 0;
-  topic_link_opened = 0;
-  trick_display_s = trick_display_h = 0;
+  end_entry_for_new_file();
+  cancel_trick_pause();
+  reset_script_for_new_file(book_open == 1);
   movie_allowed = movie_button_allowed = 0;
   update_step_buttons();
   movie_shown = 0;
-  replaying_position = 0;
-  typed_key_state = 0;
-  score_view = 0;
   program_mode = 0;
-  if (play_tree_root) {
-    keep_script_nodes = 0;
-    free_play_tree(play_tree_root);
-    free_whole_tree(play_tree_root);  // whatever the play code left, the old file's tree goes
-    play_tree_root = nullptr;
-  }
+  free_play_tree_for_new_file();
   free_page_records();
   clear_segment_table();
   reset_deal_state();
-  reset_movie_engine();
+  reset_movie_engine();  // reads hand_layout_loaded of the file before
   no_auction = 0;
-  next_stop_opens_file = 0;
-  page_last = -1;
-  entry_active = 0;
-  deal_number = 0;
-  skill_level = 0;
-  // The parse only writes these at a backslash or a dot; a path without them
-  // must not inherit the last file's code.
-  deal_book_code[0] = 0;
-  series_letter = 0;
-  changes_saved = 1;
-  card_undo_count = card_redo_count = 0;
-  doubling = 0;
   hand_layout_loaded = 0;
-  next_call_index = 0;
-  question_open = 0;
-  if (book_open != 1) hide_auction = -1;
-  for (int seat = 1; seat <= 4; ++seat) {
-    seat_visibility[seat] = -1;
-    dummy_colour_order[seat] = 1;
-    dummy_suit_count[seat] = 0;
-    for (int suit = 1; suit <= 4; ++suit) highlighted_suits[seat][suit] = 0;
-  }
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 2; rank <= 14; ++rank) highlighted_cards[suit][rank] = 0;
+  clear_path_values();
+  reset_seats_for_new_file();
+  close_question_for_new_file();
   hilite_reset_hook();
 }
 
@@ -270,59 +236,131 @@ void take_recorded_play() {
   if (r.card_count < 52) card_list[r.card_count + 1] = 0;
 }
 
+// A declarer-play deal: the page text stays above the table inside a book;
+// South and North are shown and the play starts from message 1027.
+void finish_declarer_play_deal() {
+  if (book_open == 1) {
+    text_mode = 1;
+    big_text = 0;
+    // A deal file has no title of its own: the window shows the chapter's,
+    // as a script's page title would, instead of the previous caption.
+    if (play_window && current_chapter >= 0 && current_chapter < chapter_slots) {
+      char caption[sizeof book_title + sizeof chapter_titles[0] + 4];
+      std::snprintf(caption, sizeof caption, "%s - %s", book_title, chapter_titles[current_chapter]);
+      platform::set_window_text(play_window, caption);
+    }
+  } else {
+    update_prev_next_buttons();
+  }
+  seat_visibility[1] = -1;
+  seat_visibility[2] = seat_visibility[3] = seat_visibility[4] = 1;
+  platform::post_message(play_window, start_declarer_play_message);
+  // The authoring open: the deal's defence in the two editors.
+  if (open_command == 1086) {
+    open_rules_editor();
+    open_tree_editor();
+  }
+  open_command = 0;
+}
+
+// A single-hand file (or a board rebuilt from memory) starts its play with
+// the recorded auction and cards.
+void finish_single_hand() {
+  for (int seat = 1; seat <= 4; ++seat)
+    seat_visibility[seat] = revealed_seat == 0 || seat == revealed_seat ? -1 : 1;
+  board_from_memory = 0;
+  call_count = 0;
+  card_list[0] = 0;
+  update_board_title();
+  start_play();
+  if (reload_without_file == 0) take_recorded_play();
+  if (reload_without_file == 1) board_from_memory = 1;
+  if (match_editor != 1) {
+    board_from_memory = 0;
+    start_editor_auction(1);
+  }
+  update_nav_buttons();
+  if (match_editor == 1) prepare_edited_match_board();
+}
+
+void show_table_window() {
+  platform::set_focus(play_window);
+  platform::show_window(play_window, large_layout ? platform::Show::maximized : platform::Show::normal);
+  play_window_shown = 1;
+}
+
 void finish_after_loading() {
   file_opened_hook();
-  if (program_mode == 1) {
-    if (book_open == 1) {
-      text_mode = 1;
-      big_text = 0;
-      // A deal file has no title of its own: the window shows the chapter's,
-      // as a script's page title would, instead of the previous caption.
-      if (play_window && current_chapter >= 0 && current_chapter < chapter_slots) {
-        char caption[sizeof book_title + sizeof chapter_titles[0] + 4];
-        std::snprintf(caption, sizeof caption, "%s - %s", book_title, chapter_titles[current_chapter]);
-        platform::set_window_text(play_window, caption);
-      }
-    } else {
-      update_prev_next_buttons();
-    }
-    seat_visibility[1] = -1;
-    seat_visibility[2] = seat_visibility[3] = seat_visibility[4] = 1;
-    platform::post_message(play_window, start_declarer_play_message);
-    // The authoring open: the deal's defence in the two editors.
-    if (open_command == 1086) {
-      open_rules_editor();
-      open_tree_editor();
-    }
-    open_command = 0;
-  }
+  if (program_mode == 1) finish_declarer_play_deal();
   if (program_mode == 2) clear_step_list();
-  if (hand_layout_loaded == 1 && program_mode == 2) {
-    for (int seat = 1; seat <= 4; ++seat)
-      seat_visibility[seat] = revealed_seat == 0 || seat == revealed_seat ? -1 : 1;
-    board_from_memory = 0;
-    call_count = 0;
-    card_list[0] = 0;
-    update_board_title();
-    start_play();
-    if (reload_without_file == 0) take_recorded_play();
-    if (reload_without_file == 1) board_from_memory = 1;
-    if (match_editor != 1) {
-      board_from_memory = 0;
-      start_editor_auction(1);
-    }
-    update_nav_buttons();
-    if (match_editor == 1) prepare_edited_match_board();
-  }
+  if (hand_layout_loaded == 1 && program_mode == 2) finish_single_hand();
   if (entry_mode == 0 && match_editor != 1 && board_from_memory == 0 && program_mode == 1) selected_rank = 0;
   if (program_mode == 5) book_opened_hook();
   pack_offset = -1;
-  if (play_window && !resuming) {
-    platform::set_focus(play_window);
-    platform::show_window(play_window, large_layout ? platform::Show::maximized : platform::Show::normal);
-    play_window_shown = 1;
-  }
+  if (play_window && !resuming) show_table_window();
   if (program_mode == 2 && score_view) disable_table_buttons();
+}
+
+void read_single_hand_file() {
+  program_mode = 2;
+  hand_layout_loaded = 1;
+  lesson_replay = 0;
+  if (!reload_without_file) read_hand_layout();
+}
+
+void read_book() {
+  new_book();
+  program_mode = 5;
+  chapter_count = 0;
+  lesson_replay = 1;
+  const std::size_t at = content_stream.position;
+  read_book_file(content_stream.bytes.data() + at, content_stream.bytes.size() - at);
+  list_page = 0;
+  content_stream.close();
+  read_glossary();
+  rating_state = 99;
+  show_about_dialog(0);
+  rating_state = 0;
+}
+
+// A deal file: declarer play when its code is a listed hand type, else plain
+// text. 1 after a declarer-play deal, 0 after a plain-text one, -1 when its
+// header was refused (the stream closed, nothing of it kept).
+int read_deal(int first_byte) {
+  decide_deal_mode();
+  if (program_mode != 1) {
+    read_plain_text_deal(first_byte);
+    return 0;
+  }
+  if (read_declarer_play_deal(first_byte)) return 1;
+  program_mode = 0;
+  platform::beep();
+  content_stream.close();
+  pack_offset = -1;
+  return -1;
+}
+
+// The file's first byte (201 without reading while a board is rebuilt from
+// memory); -1 when the file is missing or empty.
+int read_first_byte() {
+  if (reload_without_file) return 201;
+  if (!open_content_stream(current_path)) return -1;
+  const int first = content_stream.next_byte();
+  if (first < 0) content_stream.close();  // an empty file is nothing to open
+  return first;
+}
+
+// Any name but a script's or a quiz set's: the first byte decides the kind.
+int open_by_first_byte() {
+  const int first = read_first_byte();
+  int result = 0;
+  if (first == 201) read_single_hand_file();
+  else if (first == 222) read_book();
+  else if (first >= 0) result = read_deal(first);
+  if (result < 0) return 0;
+  content_stream.close();
+  finish_after_loading();
+  return result;
 }
 
 }  // namespace
@@ -342,71 +380,18 @@ void prepare_edited_match_board() {
 int open_file() {
   reset_per_file_state();
   parse_current_path();
-  const std::size_t length = std::strlen(current_path);
-  if (ends_with(current_path, length, "TPQ")) {
+  if (ends_with(current_path, std::strlen(current_path), "TPQ")) {
     // A panel-quiz set goes to the quiz reader; no such sets exist, so
     // nothing is loaded.
     content_stream.close();
     read_quiz_set(current_path);
-    finish_after_loading();
-    return 0;
-  }
-  if (!reload_without_file && is_script_name(current_path)) {
+  } else if (!reload_without_file && is_script_name(current_path)) {
     read_script();
-    finish_after_loading();
-    return 0;
-  }
-  int first = 201;
-  if (!reload_without_file) {
-    if (!open_content_stream(current_path)) {
-      finish_after_loading();
-      return 0;
-    }
-    first = content_stream.next_byte();
-    if (first < 0) {
-      // An empty file is nothing to open.
-      content_stream.close();
-      finish_after_loading();
-      return 0;
-    }
-  }
-  int result = 0;
-  if (first == 201) {
-    program_mode = 2;
-    hand_layout_loaded = 1;
-    lesson_replay = 0;
-    if (!reload_without_file) read_hand_layout();
-  } else if (first == 222) {
-    new_book();
-    program_mode = 5;
-    chapter_count = 0;
-    lesson_replay = 1;
-    const std::size_t at = content_stream.position;
-    read_book_file(content_stream.bytes.data() + at, content_stream.bytes.size() - at);
-    list_page = 0;
-    content_stream.close();
-    read_glossary();
-    rating_state = 99;
-    show_about_dialog(0);
-    rating_state = 0;
   } else {
-    decide_deal_mode();
-    if (program_mode == 1) {
-      if (!read_declarer_play_deal(first)) {
-        program_mode = 0;
-        platform::beep();
-        content_stream.close();
-        pack_offset = -1;
-        return 0;
-      }
-      result = 1;
-    } else {
-      read_plain_text_deal(first);
-    }
+    return open_by_first_byte();
   }
-  content_stream.close();
   finish_after_loading();
-  return result;
+  return 0;
 }
 
 int open_file(const char* path) {

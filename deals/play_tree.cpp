@@ -10,6 +10,7 @@
 
 #include <new>
 
+#include "deals/deal_file.h"
 #include "deals/defender_choice.h"
 #include "deals/play_editors.h"
 
@@ -168,6 +169,14 @@ void free_play_tree(PlayNode* node) {
   bool root = node == play_tree_root;
   free_whole(node);
   if (root) play_tree_root = nullptr;
+}
+
+void free_play_tree_for_new_file() {
+  if (!play_tree_root) return;
+  keep_script_nodes = 0;
+  free_play_tree(play_tree_root);
+  free_whole_tree(play_tree_root);  // whatever the play code left, the old file's tree goes
+  play_tree_root = nullptr;
 }
 
 void set_current_depth(PlayNode* node) {

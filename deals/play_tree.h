@@ -35,6 +35,8 @@ void apply_node_west_hand(PlayNode* node);
 // Frees a subtree; with keep_script_nodes 1 only its grown nodes. Freeing the
 // root whole sets play_tree_root (and current_node when it went) to null.
 void free_play_tree(PlayNode* node);
+// Frees the whole tree of the file that was open, script nodes included.
+void free_play_tree_for_new_file();
 inline constexpr int trick_of_play(int index) { return (index - 1) / 4 + 1; }
 inline constexpr int position_of_play(int index) { return index % 4 == 0 ? 4 : index % 4; }
 // Sets current_led_suit for the defender logic.

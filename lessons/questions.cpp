@@ -152,6 +152,8 @@ int define_question(const char* argument) {
   return kind;
 }
 
+void close_question_for_new_file() { question_open = 0; }
+
 void reset_page_questions() {
   // Whole slots are cleared so that no byte of an older, longer answer survives.
   std::memset(question_kinds, 0, sizeof question_kinds);

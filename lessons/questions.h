@@ -65,6 +65,8 @@ enum : int { question_link_form = -1, question_none = -2 };
 // kind, method, answer and its place among the five buttons), answer_state 0.
 int define_question(const char* argument);
 
+// No question is open in the file about to open.
+void close_question_for_new_file();
 // Empties the five slots; question_last and current_question -1.
 void reset_page_questions();
 

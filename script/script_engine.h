@@ -27,3 +27,7 @@ bool stop_shows_before_next_record(int offset);
 void cancel_script_pause();
 // Zeroes the segment table (the opener calls it before loading a script).
 void clear_segment_table();
+// The script's per-file flags before another file opens: the match header,
+// the result line, the replay and typed-key states, the trick displays, the
+// score view and the take-back counts; the auction is hidden outside a book.
+void reset_script_for_new_file(int book_is_open);

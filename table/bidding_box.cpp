@@ -11,6 +11,7 @@
 #include "lessons/book_file.h"
 #include "lessons/question_panel.h"
 #include "lessons/questions.h"
+#include "script/match_record.h"
 #include "script/token_state.h"
 #include "shell/language_tables.h"
 #include "shell/options.h"
@@ -168,6 +169,10 @@ const char* notrump_cell_word() {
     case 10: return "BA";
     default: return "NT";
   }
+}
+
+void end_entry_for_new_file() {
+  if (match_editor != 1) entry_mode = 0;
 }
 
 void start_bidding_box() {

@@ -34,6 +34,10 @@ extern platform::Rect strain_row_rect;
 extern int bid_button_width;  // width of "NT" in the bold table font + 1
 extern int bid_row_height;    // 1.2 x font size setting 0
 
+// Ends the entry of calls and cards before another file opens, unless a match
+// is being edited.
+void end_entry_for_new_file();
+
 // Opens the box for a call (nothing while the auction is past row 20): the
 // choice and the hover are reset and the pointer's button is hovered.
 void start_bidding_box();

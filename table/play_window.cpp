@@ -208,6 +208,12 @@ void create_play_window() {
   update_prev_next_buttons();
 }
 
+void cancel_trick_pause() {
+  platform::kill_timer(play_window, trick_pause_timer);
+  // A pause count left from the last file would swallow the next deal's lead.
+  trick_pause_count = 0;
+}
+
 void play_window_command(platform::WindowHandle window, int id, platform::WindowHandle control, int code) {
   if (control) platform::update_window(control);
   dispatch_command(window, id, control, code);

@@ -71,6 +71,8 @@ void play_window_timer(platform::WindowHandle window, unsigned timer_id);
 void play_window_destroy(platform::WindowHandle window);
 void play_window_min_max(platform::WindowHandle window, platform::MinMaxInfo* info);
 void play_window_erase();
+// Stops the end-of-trick pause without ending the trick (a new file opens).
+void cancel_trick_pause();
 // End of a card flight of type 0: clears the flying card and repaints at once.
 void cancel_card_motion(platform::WindowHandle window);
 
