@@ -141,6 +141,198 @@ void take_back_step_cards() {
   }
 }
 
+// ---- Step back --------------------------------------------------------------
+
+// Ends a running trick pause for a step back (the TC H setting does not hold
+// it); the turn is checked unless the trick was complete.
+void end_trick_pause_for_back() {
+  stepping_back = 1;
+  const int saved_hold = trick_display_h;
+  trick_display_h = 0;
+  const bool was_complete = trick_position == 5;
+  stop_trick_end_blink();
+  trick_display_h = saved_hold;
+  if (!was_complete) program_turn_check();
+}
+
+// A declarer-play deal that was made or defeated is neither after a step back.
+void clear_finished_deal_marks() {
+  if (program_mode != 1 || !(contract_made || contract_defeated)) return;
+  contract_made = contract_defeated = 0;
+  repaint_play_window(1);
+}
+
+// A script at step 2 or later replays to the stop before, unless entry runs
+// or automatic play has moved on since it was switched on.
+bool can_replay_to_previous_stop() {
+  const bool autoplay_unchanged =
+      script_autoplay == 0 ||
+      (current_trick == autoplay_start_trick && trick_position == autoplay_start_position);
+  return in_script() && step_count >= 2 && entry_mode == 0 && autoplay_unchanged;
+}
+
+// The replay from the text's start to the stop before the current one; its
+// record is the one before when the current page is the first of its record.
+void replay_to_previous_stop() {
+  target_step = step_count - 1;
+  target_record_index =
+      (deal_record_index > 0 && step_count == deal_record_steps[deal_record_index] + 1) ? deal_record_index - 1
+                                                                                        : deal_record_index;
+  step_count = 0;
+  quick_play = 2;
+  run_movie(-current_segment());
+  end_replay_target();
+  stepping_back = 0;
+  target_record_index = -1;
+  quick_play = 0;
+  update_nav_buttons();
+  repaint_play_window(0);
+}
+
+// At the first page of a book's chapter after the first, back leads to the
+// previous chapter.
+bool can_return_to_previous_chapter() {
+  return book_open && current_chapter > 0 && in_script() && step_count < 2 && script_autoplay == 0 &&
+         (!hand_layout() || auction_at_first_cell());
+}
+
+// The previous chapter, shown at the last page of its deal.
+void return_to_previous_chapter() {
+  opening_previous_chapter = 1;
+  link_record_index = -1;
+  back_to_previous_chapter = 1;
+  previous_chapter();
+  replaying_position = 1;
+  opening_previous_chapter = 0;
+  play_to_deal_end();
+  replaying_position = 0;
+  back_to_previous_chapter = 0;
+}
+
+// Back without a replay: a hand layout's last step, entry's or a rebuilt
+// board's last card (at the first card the last call), or a declarer-play
+// deal's last card after the opening lead.
+void take_back_directly() {
+  if (hand_layout() && entry_mode == 0 && script_autoplay == 0) {
+    take_back_hand_layout_step();
+    update_nav_buttons();
+  } else if (board_from_memory == 1 || (entry_mode > 0 && in_script())) {
+    if (board_from_memory == 1 && next_card_index > 1 && card_list[0] == 0) next_card_index = 1;
+    if (current_trick == 1 && trick_position == 1) undo_call();
+    else undo_card();
+    if (in_script()) update_nav_buttons();
+  } else if (program_mode == 1 || script_autoplay == 1) {
+    if (script_autoplay == 1 || current_trick > 1 || trick_position > 2) undo_card();
+    if (in_script()) update_nav_buttons();
+  }
+}
+
+// ---- Restart --------------------------------------------------------------
+
+// Ends a running trick pause for a restart; the turn is checked unless the
+// trick was complete.
+void end_trick_pause_for_restart() {
+  stepping_back = 1;
+  const bool was_complete = trick_position == 5;
+  stop_trick_end_blink();
+  stepping_back = 0;
+  if (!was_complete) program_turn_check();
+}
+
+// What a step back can change in a hand layout.
+long layout_mark() { return position_mark() * 100 + current_trick * 10 + trick_position + auction_row * 7; }
+
+// Back step by step to the layout's start: no card played, no call made.
+void restart_hand_layout() {
+  if (play_window) step_list_mode = 1;
+  restart_loop = 1;
+  record_found = 0;
+  while (record_found == 0 &&
+         !(current_trick == 1 && trick_position == 1 && step_count <= 1 && auction_at_first_cell())) {
+    const long before = layout_mark();
+    step_back();
+    if (layout_mark() == before) break;
+  }
+  record_found = 0;
+  restart_loop = 0;
+  step_list_mode = 0;
+  target_step = 0;
+  update_nav_buttons();
+  repaint_play_window(0);
+}
+
+// The deal from its opening lead, which the program plays.
+void restart_declarer_deal() {
+  write_played_line();
+  current_trick = 1;
+  trick_position = 1;
+  seat_visibility[1] = -1;
+  seat_visibility[2] = seat_visibility[3] = seat_visibility[4] = 1;
+  question_open = 0;
+  const int saved_keep = keep_script_nodes;
+  keep_script_nodes = 1;
+  free_play_tree(play_tree_root);
+  keep_script_nodes = saved_keep;
+  bidding_box_shown = 0;
+  start_play();
+  reset_auction_markers();
+  if (!book_open) enable_play_commands();
+  seat_to_act = 2;
+  repaint_play_window(1);
+  if (play_window) platform::send_message(play_window, 1028);
+  focus_question_controls();
+}
+
+// At the first page of a record the restart goes to the record before
+// (not for the chapter's first page). True when it did.
+bool go_back_a_record() {
+  if (restart_chapter != 0 || deal_record_index <= 0 || step_count != deal_record_steps[deal_record_index] + 1)
+    return false;
+  --deal_record_index;
+  return true;
+}
+
+// Replays the text from its start to the step given, as a restart.
+void replay_for_restart(int target) {
+  step_count = 0;
+  target_step = target;
+  lesson_replay = 1;
+  quick_play = 2;
+  restart_replay = 1;
+  run_movie(-current_segment());
+  end_replay_target();
+  lesson_replay = 0;
+  quick_play = 0;
+  restart_replay = 0;
+}
+
+// The step into the record's first page, run through its QX; it left the
+// score view, so a match shows its mode and board buttons again.
+void step_into_record_page() {
+  step_forward();
+  if (match_header_seen) {
+    update_mode_buttons();
+    update_board_buttons();
+  }
+}
+
+// A script replays to the first page of its current deal record (to the
+// first stop for the chapter's first page).
+void restart_script() {
+  const bool went_back = go_back_a_record();
+  const int record = deal_record_index;
+  const int record_steps = deal_record_steps[record];
+  replay_for_restart(restart_chapter ? 0 : record_steps);
+  hold_repaint = 1;
+  // The replay stopped before the record's first page.
+  if (deal_record_count > 0 && restart_chapter == 0 && step_count - 1 != record_steps &&
+      (step_count > 0 || (went_back && record == 1)))
+    step_into_record_page();
+  hold_repaint = 0;
+  update_nav_buttons();
+  repaint_play_window(0);
+}
+
 }  // namespace
 
 void close_bid_box() {
@@ -197,61 +389,14 @@ void step_back() {
     repaint_play_window(0);
     return;
   }
-  stepping_back = 1;
-  const int saved_hold = trick_display_h;
-  trick_display_h = 0;
-  const bool was_complete = trick_position == 5;
-  stop_trick_end_blink();
-  trick_display_h = saved_hold;
-  if (!was_complete) program_turn_check();
-  if (program_mode == 1 && (contract_made || contract_defeated)) {
-    contract_made = contract_defeated = 0;
-    repaint_play_window(1);
-  }
+  end_trick_pause_for_back();
+  clear_finished_deal_marks();
   if (restart_loop != 1) step_back_running = 1;
   close_bid_box();
   take_back_step_cards();
-  const bool autoplay_unchanged =
-      script_autoplay == 0 ||
-      (current_trick == autoplay_start_trick && trick_position == autoplay_start_position);
-  if (in_script() && step_count >= 2 && entry_mode == 0 && autoplay_unchanged) {
-    target_step = step_count - 1;
-    target_record_index =
-        (deal_record_index > 0 && step_count == deal_record_steps[deal_record_index] + 1) ? deal_record_index - 1
-                                                                                          : deal_record_index;
-    step_count = 0;
-    quick_play = 2;
-    run_movie(-current_segment());
-    end_replay_target();
-    stepping_back = 0;
-    target_record_index = -1;
-    quick_play = 0;
-    update_nav_buttons();
-    repaint_play_window(0);
-  } else if (book_open && current_chapter > 0 && in_script() && step_count < 2 && script_autoplay == 0 &&
-             (!hand_layout() || auction_at_first_cell())) {
-    opening_previous_chapter = 1;
-    link_record_index = -1;
-    back_to_previous_chapter = 1;
-    previous_chapter();
-    replaying_position = 1;
-    opening_previous_chapter = 0;
-    play_to_deal_end();
-    replaying_position = 0;
-    back_to_previous_chapter = 0;
-  } else if (hand_layout() && entry_mode == 0 && script_autoplay == 0) {
-    take_back_hand_layout_step();
-    update_nav_buttons();
-  } else if (board_from_memory == 1 || (entry_mode > 0 && in_script())) {
-    // Entry and a rebuilt board: the last card, or at the first card the last call.
-    if (board_from_memory == 1 && next_card_index > 1 && card_list[0] == 0) next_card_index = 1;
-    if (current_trick == 1 && trick_position == 1) undo_call();
-    else undo_card();
-    if (in_script()) update_nav_buttons();
-  } else if (program_mode == 1 || script_autoplay == 1) {
-    if (script_autoplay == 1 || current_trick > 1 || trick_position > 2) undo_card();
-    if (in_script()) update_nav_buttons();
-  }
+  if (can_replay_to_previous_stop()) replay_to_previous_stop();
+  else if (can_return_to_previous_chapter()) return_to_previous_chapter();
+  else take_back_directly();
   focus_question_controls();
   step_back_running = 0;
   stepping_back = 0;
@@ -267,88 +412,14 @@ void restart_deal() {
   }
   close_bid_box();
   if (hand_layout()) {
-    stepping_back = 1;
-    const bool was_complete = trick_position == 5;
-    stop_trick_end_blink();
-    stepping_back = 0;
-    if (!was_complete) program_turn_check();
-    // Back step by step to the layout's start: no card played, no call made.
-    if (play_window) step_list_mode = 1;
-    restart_loop = 1;
-    record_found = 0;
-    while (record_found == 0 &&
-           !(current_trick == 1 && trick_position == 1 && step_count <= 1 && auction_at_first_cell())) {
-      const long before = position_mark() * 100 + current_trick * 10 + trick_position + auction_row * 7;
-      step_back();
-      if (position_mark() * 100 + current_trick * 10 + trick_position + auction_row * 7 == before) break;
-    }
-    record_found = 0;
-    restart_loop = 0;
-    step_list_mode = 0;
-    target_step = 0;
-    update_nav_buttons();
-    repaint_play_window(0);
-    return;
+    end_trick_pause_for_restart();
+    restart_hand_layout();
+  } else if (program_mode == 1) {
+    end_trick_pause_for_restart();
+    restart_declarer_deal();
+  } else if (in_script()) {
+    restart_script();
   }
-  if (program_mode == 1) {
-    stepping_back = 1;
-    const bool was_complete = trick_position == 5;
-    stop_trick_end_blink();
-    stepping_back = 0;
-    if (!was_complete) program_turn_check();
-    write_played_line();
-    current_trick = 1;
-    trick_position = 1;
-    seat_visibility[1] = -1;
-    seat_visibility[2] = seat_visibility[3] = seat_visibility[4] = 1;
-    question_open = 0;
-    const int saved_keep = keep_script_nodes;
-    keep_script_nodes = 1;
-    free_play_tree(play_tree_root);
-    keep_script_nodes = saved_keep;
-    bidding_box_shown = 0;
-    start_play();
-    reset_auction_markers();
-    if (!book_open) enable_play_commands();
-    seat_to_act = 2;
-    repaint_play_window(1);
-    if (play_window) platform::send_message(play_window, 1028);
-    focus_question_controls();
-    return;
-  }
-  if (!in_script()) return;
-  bool went_back = false;
-  if (restart_chapter == 0 && deal_record_index > 0 &&
-      step_count == deal_record_steps[deal_record_index] + 1) {
-    --deal_record_index;
-    went_back = true;
-  }
-  const int record = deal_record_index;
-  const int record_steps = deal_record_steps[record];
-  step_count = 0;
-  target_step = restart_chapter ? 0 : record_steps;
-  lesson_replay = 1;
-  quick_play = 2;
-  restart_replay = 1;
-  run_movie(-current_segment());
-  end_replay_target();
-  lesson_replay = 0;
-  quick_play = 0;
-  restart_replay = 0;
-  hold_repaint = 1;
-  if (deal_record_count > 0 && restart_chapter == 0 && step_count - 1 != record_steps &&
-      (step_count > 0 || (went_back && record == 1))) {
-    step_forward();
-    // The step into the record's first page left the score view: a match
-    // shows its mode and board buttons again.
-    if (match_header_seen) {
-      update_mode_buttons();
-      update_board_buttons();
-    }
-  }
-  hold_repaint = 0;
-  update_nav_buttons();
-  repaint_play_window(0);
 }
 
 void play_to_deal_end() {
