@@ -149,6 +149,14 @@ class PanelText {
     }
   }
 
+  // Word-wrapped and centred like draw_wrapped_centred, but moved up (not
+  // above `highest_top`) so that its last line ends by area.bottom.
+  void draw_wrapped_centred_ending_by(std::string_view text, const Rect& area, int highest_top) {
+    const int lines = static_cast<int>(wrap(text, area.right - area.left).size());
+    const int top = std::max(highest_top, std::min(area.top, area.bottom - lines * height()));
+    draw_wrapped_centred(text, Rect{area.left, top, area.right, area.bottom});
+  }
+
  private:
   int piece_width(const Piece& p) {
     if (p.suit != 0) {
@@ -463,7 +471,10 @@ void paint_point_question(Canvas& dc, PanelText& text, const Layout& L) {
   }
   int table_right = box_right;
   if (counts_shown) paint_point_table(dc, text, L, box_right + 5, table_right);
-  text.draw_wrapped_centred(question_prompts[slot()], Rect{5, L.top + L.P / 4, box_left - 5, L.band_bottom});
+  // The prompt stands above the number buttons: a prompt of more lines than
+  // fit there starts higher in the band instead of running under them.
+  text.draw_wrapped_centred_ending_by(question_prompts[slot()], Rect{5, L.top + L.P / 4, box_left - 5, L.top + L.P / 2},
+                                      L.top + 2);
   if (answer_state != 0)
     text.draw_wrapped_centred(message_text, Rect{std::max(L.right * 2 / 3, table_right + 5), L.top + L.P / 4,
                                                  L.right - 15, L.band_bottom});

@@ -323,6 +323,16 @@ TEST_F(Questions, APointQuestionShowsItsNumbersAndAfterARightAnswerTheCounts) {
     EXPECT_GT(ink, 5) << "the figure of card " << i;
     EXPECT_EQ(ink_at_edge, 0) << "the figure of card " << i << " keeps clear of the next card";
   }
+  // The prompt wraps to two lines, and both stand above the number buttons:
+  // no ink of it between the buttons or beside them.
+  int ink_beside_buttons = 0;
+  for (int y = choice_rects[0].top; y < choice_rects[0].bottom; ++y)
+    for (int x = 5; x < panel_card_rects[0].left - 10; ++x) {
+      bool in_button = false;
+      for (int i = 0; i <= 4; ++i) in_button = in_button || choice_rects[i].contains(x, y);
+      if (!in_button && black(pixel(x, y))) ++ink_beside_buttons;
+    }
+  EXPECT_EQ(ink_beside_buttons, 0);
 }
 
 TEST_F(Questions, APointRevealNamesTheSeatAndMarksTheRightNumber) {
