@@ -748,8 +748,8 @@ bool card_keys_apply(bool pause_was_running) {
 
 // What an arrow key does for the seat: with card pictures, dummy's columns
 // take Up and Down for the cards and Left and Right for the suits; any other
-// hand, and every hand of the text diagram, takes Left and Right for the
-// cards and (text diagram only) Up and Down for the suits.
+// hand takes Left and Right for the cards; in the text diagram and in a deal
+// read as text Up and Down change the suit.
 struct ArrowKey {
   bool higher = false;
   bool lower = false;
@@ -775,8 +775,8 @@ ArrowKey arrow_key(unsigned vkey, int seat, bool text_deal) {
 }
 
 // Home and End select the seat's highest and lowest card of the suit; Enter
-// plays the selected card, the lowest of the suit when none is. True when a
-// card was played.
+// plays the selected card, the lowest of the suit when none is. True for
+// Enter, which ends the key's handling.
 bool select_or_play_key(unsigned vkey, int seat) {
   if (suit_length[seat][selected_suit] == 0) select_default_suit();
   keep_to_led_suit(seat);
@@ -793,8 +793,8 @@ bool select_or_play_key(unsigned vkey, int seat) {
   return true;
 }
 
-// One card key for the seat to play; true when the key played a card and the
-// handling ends there.
+// One card key for the seat to play; true when the key ends the handling
+// there (Enter and Backspace in card play, which play a card).
 bool card_key(unsigned vkey, int seat) {
   bool text_deal = program_mode == 4;
   bool follow = must_follow(seat);
