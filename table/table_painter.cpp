@@ -137,69 +137,80 @@ void compute_shown_lengths() {
 }
 
 // ---------------------------------------------------------------- suit order
-// The suits of a shown hand in the order of its columns: colours alternating,
-// trumps first, kept per seat while cards are played.
-int order_suits(int seat, int order[5], bool dummy_columns) {
-  const int* len = shown_suit_length[seat];
-  bool stored = card_state_table[seat][1] != 0;
-  int held = cards_held(seat);
-  bool make = held == 13 || !stored || show_count == 1;
+// The colour the columns start with (1 red, 0 black): the colour with more
+// suits; on a tie the stored colour, turned when a suit has gone void since.
+int starting_colour(int seat, const int len[5]) {
+  int reds = 0, blacks = 0;
+  for (int s = 1; s <= 4; ++s)
+    if (len[s] > 0) ++(is_red_suit(s) ? reds : blacks);
+  if (reds > blacks) return 1;
+  if (blacks > reds) return 0;
+  int colour = dummy_colour_order[seat] == 1 ? 1 : 0;
+  int first = card_state_table[seat][1];
+  if (reds + blacks < dummy_suit_count[seat] && valid_suit(first) && len[first] == 0) colour = 1 - colour;
+  return colour;
+}
+
+// Trumps first (their colour then counts as the starting one), then the other
+// suits in suit order, each the first unplaced one of the other colour, else
+// the first unplaced. Returns the number of suits placed.
+int alternate_colours(const int len[5], int& colour, int order[5]) {
+  int present = 0;
+  for (int s = 1; s <= 4; ++s)
+    if (len[s] > 0) ++present;
   int n = 0;
-  if (make) {
-    int reds = 0, blacks = 0, present = 0;
-    for (int s = 1; s <= 4; ++s)
-      if (len[s] > 0) {
-        ++present;
-        if (is_red_suit(s))
-          ++reds;
-        else
-          ++blacks;
-      }
-    int colour;  // 1 red first, 0 black first
-    if (reds > blacks) {
-      colour = 1;
-    } else if (blacks > reds) {
-      colour = 0;
-    } else {
-      colour = dummy_colour_order[seat] == 1 ? 1 : 0;
-      int first = card_state_table[seat][1];
-      if (present < dummy_suit_count[seat] && valid_suit(first) && len[first] == 0) colour = 1 - colour;
-    }
-    bool placed[5] = {false, false, false, false, false};
-    int last_colour = -1;
-    if (valid_suit(trump) && len[trump] > 0) {
-      order[++n] = trump;
-      placed[trump] = true;
-      last_colour = is_red_suit(trump);
-      colour = last_colour;
-    }
-    while (n < present) {
-      int want = last_colour < 0 ? colour : 1 - last_colour;
-      int pick = 0;
-      for (int s = 1; s <= 4 && !pick; ++s)
-        if (!placed[s] && len[s] > 0 && is_red_suit(s) == want) pick = s;
-      for (int s = 1; s <= 4 && !pick; ++s)
-        if (!placed[s] && len[s] > 0) pick = s;
-      if (!pick) break;
-      order[++n] = pick;
-      placed[pick] = true;
-      last_colour = is_red_suit(pick);
-    }
-    if (dummy_columns && short_table && n == 4) {
-      auto is_long = [&](int i) { return len[order[i]] > 4; };
-      if (is_long(2)) std::swap(order[2], order[4]);
-      if (is_long(3)) {
-        if (!is_long(4))
-          std::swap(order[3], order[4]);
-        else if (!(valid_suit(trump) && order[1] == trump))
-          std::swap(order[3], order[1]);
-      }
-    }
-    for (int i = 1; i <= 4; ++i) card_state_table[seat][i] = i <= n ? order[i] : 0;
-    dummy_colour_order[seat] = colour;
-    dummy_suit_count[seat] = n;
-    return n;
+  bool placed[5] = {false, false, false, false, false};
+  int last_colour = -1;
+  if (valid_suit(trump) && len[trump] > 0) {
+    order[++n] = trump;
+    placed[trump] = true;
+    last_colour = is_red_suit(trump);
+    colour = last_colour;
   }
+  while (n < present) {
+    int want = last_colour < 0 ? colour : 1 - last_colour;
+    int pick = 0;
+    for (int s = 1; s <= 4 && !pick; ++s)
+      if (!placed[s] && len[s] > 0 && is_red_suit(s) == want) pick = s;
+    for (int s = 1; s <= 4 && !pick; ++s)
+      if (!placed[s] && len[s] > 0) pick = s;
+    if (!pick) break;
+    order[++n] = pick;
+    placed[pick] = true;
+    last_colour = is_red_suit(pick);
+  }
+  return n;
+}
+
+// Four columns on the short table: long ones (more than four cards) move
+// outward; a trump column first stays first.
+void move_long_columns_outward(const int len[5], int order[5]) {
+  auto is_long = [&](int i) { return len[order[i]] > 4; };
+  if (is_long(2)) std::swap(order[2], order[4]);
+  if (is_long(3)) {
+    if (!is_long(4))
+      std::swap(order[3], order[4]);
+    else if (!(valid_suit(trump) && order[1] == trump))
+      std::swap(order[3], order[1]);
+  }
+}
+
+// Makes the seat's order afresh and stores it with its colour and count.
+int make_suit_order(int seat, int order[5], bool dummy_columns) {
+  const int* len = shown_suit_length[seat];
+  int colour = starting_colour(seat, len);
+  int n = alternate_colours(len, colour, order);
+  if (dummy_columns && short_table && n == 4) move_long_columns_outward(len, order);
+  for (int i = 1; i <= 4; ++i) card_state_table[seat][i] = i <= n ? order[i] : 0;
+  dummy_colour_order[seat] = colour;
+  dummy_suit_count[seat] = n;
+  return n;
+}
+
+// The stored order; the dummy's columns keep a suit played out.
+int stored_suit_order(int seat, int order[5], bool dummy_columns) {
+  const int* len = shown_suit_length[seat];
+  int n = 0;
   for (int i = 1; i <= 4; ++i) {
     int s = card_state_table[seat][i];
     if (!valid_suit(s)) continue;
@@ -213,6 +224,14 @@ int order_suits(int seat, int order[5], bool dummy_columns) {
     if (!there && len[s] > 0 && n < 4) order[++n] = s;
   }
   return n;
+}
+
+// The suits of a shown hand in the order of its columns: colours alternating,
+// trumps first, kept per seat while cards are played.
+int order_suits(int seat, int order[5], bool dummy_columns) {
+  const bool stored = card_state_table[seat][1] != 0;
+  if (cards_held(seat) == 13 || !stored || show_count == 1) return make_suit_order(seat, order, dummy_columns);
+  return stored_suit_order(seat, order, dummy_columns);
 }
 
 // ---------------------------------------------------------------- card variants
@@ -270,120 +289,160 @@ int book_title_lines(std::string lines[3]) {
 
 namespace {
 
-void draw_title_box(Canvas& dc) {
+// The lines of the title box and the fill of its inner rectangle.
+struct TitleLines {
   std::string lines[3];
   int count = 0;
-  Colour fill = auction_brush.colour;
-  char buffer[64];
-  if (movie_allowed == 0 && (program_mode != 1 || book_open == 1)) {
-    if (match_header_seen == 1 || match_editor == 1) {
-      fill = light_grey;
-      if (pairs_event == 1) {
-        const int index = match_board_index(current_board);
-        int real = (index >= 0 && board_numbers[index] > 0) ? board_numbers[index] : current_board;
-        std::snprintf(buffer, sizeof buffer, "Board %i", real);
-        lines[count++] = buffer;
-      } else {
-        lines[count++] = current_room == 1 ? "Closed room" : "Open room";
-        std::snprintf(buffer, sizeof buffer, "Board %i", current_board);
-        lines[count++] = buffer;
-      }
-    } else if (hand_layout_loaded == 1 && book_open == 1) {
-      count = book_title_lines(lines);
-    } else if (hand_layout_loaded == 1) {
-      fill = light_grey;
-    } else {
-      int n = std::clamp(heading_count, 0, 3);
-      for (int i = 0; i < n; ++i) lines[count++] = std::string(heading_lines[i], strnlen(heading_lines[i], 30));
-    }
-  } else {
-    const char* form = "Level %i %c-%i";
-    switch (language_id) {
-      case language_german: case language_dutch: case language_french: case language_danish:
-        form = "Niveau %i %c-%i"; break;
-      case language_italian: form = "Livello %i %c-%i"; break;
-      case language_spanish: form = "Nivel %i %c-%i"; break;
-      case language_norwegian: case language_swedish: form = "Niv\xE5 %i %c-%i"; break;
-      default: break;
-    }
-    lines[count++] = "Norvane";
-    if (skill_level == 0)
-      std::snprintf(buffer, sizeof buffer, "%c-%i", series_letter ? series_letter : 'A', deal_number);
-    else
-      std::snprintf(buffer, sizeof buffer, form, skill_level, series_letter ? series_letter : 'A', deal_number);
-    lines[count++] = buffer;
-    fill = select_level_colours(std::clamp(skill_level, 0, 5)).fill;
-  }
+  Colour fill = white;
+};
 
+// A team match: the board's real number in a pairs event, else the room and
+// the board.
+void team_match_lines(TitleLines& t) {
+  char buffer[64];
+  t.fill = light_grey;
+  if (pairs_event == 1) {
+    const int index = match_board_index(current_board);
+    int real = (index >= 0 && board_numbers[index] > 0) ? board_numbers[index] : current_board;
+    std::snprintf(buffer, sizeof buffer, "Board %i", real);
+    t.lines[t.count++] = buffer;
+  } else {
+    t.lines[t.count++] = current_room == 1 ? "Closed room" : "Open room";
+    std::snprintf(buffer, sizeof buffer, "Board %i", current_board);
+    t.lines[t.count++] = buffer;
+  }
+}
+
+void heading_title_lines(TitleLines& t) {
+  int n = std::clamp(heading_count, 0, 3);
+  for (int i = 0; i < n; ++i) t.lines[t.count++] = std::string(heading_lines[i], strnlen(heading_lines[i], 30));
+}
+
+const char* level_form() {
+  switch (language_id) {
+    case language_german: case language_dutch: case language_french: case language_danish: return "Niveau %i %c-%i";
+    case language_italian: return "Livello %i %c-%i";
+    case language_spanish: return "Nivel %i %c-%i";
+    case language_norwegian: case language_swedish: return "Niv\xE5 %i %c-%i";
+    default: return "Level %i %c-%i";
+  }
+}
+
+// A declarer-play deal outside a book: the product name and the deal's
+// level, series and number, in the level's colour.
+void declarer_play_title_lines(TitleLines& t) {
+  char buffer[64];
+  const char series = series_letter ? series_letter : 'A';
+  t.lines[t.count++] = "Norvane";
+  if (skill_level == 0)
+    std::snprintf(buffer, sizeof buffer, "%c-%i", series, deal_number);
+  else
+    std::snprintf(buffer, sizeof buffer, level_form(), skill_level, series, deal_number);
+  t.lines[t.count++] = buffer;
+  t.fill = select_level_colours(std::clamp(skill_level, 0, 5)).fill;
+}
+
+TitleLines choose_title_lines() {
+  TitleLines t;
+  t.fill = auction_brush.colour;
+  if (movie_allowed != 0 || (program_mode == 1 && book_open != 1))
+    declarer_play_title_lines(t);
+  else if (match_header_seen == 1 || match_editor == 1)
+    team_match_lines(t);
+  else if (hand_layout_loaded == 1 && book_open == 1)
+    t.count = book_title_lines(t.lines);
+  else if (hand_layout_loaded == 1)
+    t.fill = light_grey;
+  else
+    heading_title_lines(t);
+  return t;
+}
+
+// The box at (1, 1): bands b wide round the lines, each b high, measured in
+// the selected title font.
+Rect title_box_outer(Canvas& dc, const TitleLines& t, int b) {
+  int widest = 0;
+  for (int i = 0; i < t.count; ++i) widest = std::max(widest, dc.text_extent(t.lines[i]).width);
+  const int width = 2 * b + 7 + std::max(b, widest + 10);
+  const int height = (std::max(t.count, 1) + 2) * b + 1;
+  return {1, 1, 1 + width, 1 + height};
+}
+
+void draw_title_inner(Canvas& dc, const Rect& outer, int b, Colour fill) {
+  Rect inner{outer.left + b, outer.top + b, outer.right - b + 1, outer.bottom - b + 1};
+  if (no_lines_flag == 1 && pictures_of_cards == 1)
+    dc.fill_rect(inner, white);
+  else
+    box(dc, inner, fill, 0);
+}
+
+// Vulnerability bands along the edges: top and bottom belong to the pair at
+// screen positions 1 and 3.
+void draw_vulnerability_bands(Canvas& dc, const Rect& outer, int b) {
+  const int left = outer.left, top = outer.top, right = outer.right, bottom = outer.bottom;
+  int bottom_seat = screen_to_seat(1);
+  bool ns_top_bottom = bottom_seat == 1 || bottom_seat == 3;
+  bool tb_vul = ns_top_bottom ? ns_vulnerable == 1 : ew_vulnerable == 1;
+  bool lr_vul = ns_top_bottom ? ew_vulnerable == 1 : ns_vulnerable == 1;
+  auto band = [&](platform::Point a, platform::Point b2, platform::Point c, platform::Point d, bool vul) {
+    platform::Point pts[4] = {a, b2, c, d};
+    dc.select_pen(platform::solid_pen(1, black));
+    dc.select_brush(platform::solid_brush(vul ? red_brush_colour : white));
+    dc.polygon(pts, 4);
+  };
+  band({left, top}, {right, top}, {right - b, top + b}, {left + b, top + b}, tb_vul);
+  band({left, bottom}, {right, bottom}, {right - b, bottom - b}, {left + b, bottom - b}, tb_vul);
+  band({left, top}, {left + b, top + b}, {left + b, bottom - b}, {left, bottom}, lr_vul);
+  band({right, top}, {right - b, top + b}, {right - b, bottom - b}, {right, bottom}, lr_vul);
+}
+
+const char* dealer_letter() {
+  if (language_id == language_dutch || language_id == language_danish || language_id == language_swedish) return "G";
+  if (language_id == language_german) return "T";
+  return "D";
+}
+
+// The dealer's square on the band of the dealer's screen position.
+void draw_dealer_square(Canvas& dc, const Rect& outer, int b) {
+  const int left = outer.left, top = outer.top, right = outer.right, bottom = outer.bottom;
+  int cx = (left + right) / 2, cy = (top + bottom) / 2;
+  Rect sq;
+  switch (seat_to_screen(dealer)) {
+    case 1: sq = {cx - b / 2, bottom - b, cx - b / 2 + b, bottom}; break;
+    case 2: sq = {left, cy - b / 2, left + b, cy - b / 2 + b}; break;
+    case 3: sq = {cx - b / 2, top, cx - b / 2 + b, top + b}; break;
+    default: sq = {right - b, cy - b / 2, right, cy - b / 2 + b}; break;
+  }
+  Rect inset{sq.left + 3, sq.top + 3, sq.right - 3, sq.bottom - 3};
+  box(dc, inset, black, 8);
+  dc.set_text_colour(rgb(255, 255, 64));
+  centred_text(dc, inset, dealer_letter());
+}
+
+// A book whose script made its own title fonts writes the lines in its colour.
+void draw_title_lines(Canvas& dc, const Rect& outer, int b, const TitleLines& t) {
+  const bool script_titles = book_open == 1 && title_fonts_made() == 1 && colour_index != -1;
+  dc.set_text_colour(script_titles ? script_colour_of(colour_index) : black);
+  for (int i = 0; i < t.count; ++i) {
+    Rect line{outer.left + b, outer.top + b + i * b, outer.right - b, outer.top + b + (i + 1) * b};
+    centred_text(dc, line, t.lines[i]);
+  }
+}
+
+void draw_title_box(Canvas& dc) {
+  const TitleLines t = choose_title_lines();
   const int b = large_layout == 1 ? 27 : card_height - 71;
   dc.select_font(title_font);
-  int widest = 0;
-  for (int i = 0; i < count; ++i) widest = std::max(widest, dc.text_extent(lines[i]).width);
-  const int left = 1, top = 1;
-  const int width = 2 * b + 7 + std::max(b, widest + 10);
-  const int height = (std::max(count, 1) + 2) * b + 1;
-  const Rect outer{left, top, left + width, top + height};
+  const Rect outer = title_box_outer(dc, t, b);
   title_box_rect = outer;
-  const int right = outer.right, bottom = outer.bottom;
-
   dc.select_pen(platform::solid_pen(2, black));
   dc.select_brush(platform::solid_brush(white));
   dc.rectangle(outer);
-
   // The inner rectangle first: the bands drawn after it keep their inner edges.
-  if (!(count == 0 && no_vulnerability == 1)) {
-    Rect inner{left + b, top + b, right - b + 1, bottom - b + 1};
-    if (no_lines_flag == 1 && pictures_of_cards == 1)
-      dc.fill_rect(inner, white);
-    else
-      box(dc, inner, fill, 0);
-  }
-  // Vulnerability bands along the edges: top and bottom belong to the pair
-  // at screen positions 1 and 3.
-  if (no_vulnerability != 1) {
-    int bottom_seat = screen_to_seat(1);
-    bool ns_top_bottom = bottom_seat == 1 || bottom_seat == 3;
-    bool tb_vul = ns_top_bottom ? ns_vulnerable == 1 : ew_vulnerable == 1;
-    bool lr_vul = ns_top_bottom ? ew_vulnerable == 1 : ns_vulnerable == 1;
-    auto band = [&](platform::Point a, platform::Point b2, platform::Point c, platform::Point d, bool vul) {
-      platform::Point pts[4] = {a, b2, c, d};
-      dc.select_pen(platform::solid_pen(1, black));
-      dc.select_brush(platform::solid_brush(vul ? red_brush_colour : white));
-      dc.polygon(pts, 4);
-    };
-    band({left, top}, {right, top}, {right - b, top + b}, {left + b, top + b}, tb_vul);
-    band({left, bottom}, {right, bottom}, {right - b, bottom - b}, {left + b, bottom - b}, tb_vul);
-    band({left, top}, {left + b, top + b}, {left + b, bottom - b}, {left, bottom}, lr_vul);
-    band({right, top}, {right - b, top + b}, {right - b, bottom - b}, {right, bottom}, lr_vul);
-  }
-  // The dealer's square on the band of the dealer's screen position.
-  if (valid_seat(dealer)) {
-    int pos = seat_to_screen(dealer);
-    int cx = (left + right) / 2, cy = (top + bottom) / 2;
-    Rect sq;
-    switch (pos) {
-      case 1: sq = {cx - b / 2, bottom - b, cx - b / 2 + b, bottom}; break;
-      case 2: sq = {left, cy - b / 2, left + b, cy - b / 2 + b}; break;
-      case 3: sq = {cx - b / 2, top, cx - b / 2 + b, top + b}; break;
-      default: sq = {right - b, cy - b / 2, right, cy - b / 2 + b}; break;
-    }
-    Rect inset{sq.left + 3, sq.top + 3, sq.right - 3, sq.bottom - 3};
-    box(dc, inset, black, 8);
-    const char* letter = "D";
-    if (language_id == language_dutch || language_id == language_danish || language_id == language_swedish)
-      letter = "G";
-    else if (language_id == language_german)
-      letter = "T";
-    dc.set_text_colour(rgb(255, 255, 64));
-    centred_text(dc, inset, letter);
-  }
-  // A book whose script made its own title fonts writes the lines in its colour.
-  const bool script_titles = book_open == 1 && title_fonts_made() == 1 && colour_index != -1;
-  dc.set_text_colour(script_titles ? script_colour_of(colour_index) : black);
-  for (int i = 0; i < count; ++i) {
-    Rect line{left + b, top + b + i * b, right - b, top + b + (i + 1) * b};
-    centred_text(dc, line, lines[i]);
-  }
+  if (!(t.count == 0 && no_vulnerability == 1)) draw_title_inner(dc, outer, b, t.fill);
+  if (no_vulnerability != 1) draw_vulnerability_bands(dc, outer, b);
+  if (valid_seat(dealer)) draw_dealer_square(dc, outer, b);
+  draw_title_lines(dc, outer, b, t);
 }
 
 // ---------------------------------------------------------------- dummy columns
@@ -573,98 +632,127 @@ void draw_picture_hand(Canvas& dc, int position, int seat) {
 }
 
 // ---------------------------------------------------------------- hands as text
-void draw_text_hand(Canvas& dc, int position, int seat, int u, const Rect& hand) {
-  const bool shown = seat_visibility[seat] != 1;
-  if (!shown) {
-    // Only its card in the current trick shows, large, in the middle of the box.
-    if (current_trick < 1 || current_trick > 13) return;
-    int last = std::min(trick_position - 1, 4);
-    for (int p = 1; p <= last; ++p) {
-      const TrickPlay& t = trick_table[current_trick][p];
-      if (t.player != seat || !valid_suit(t.suit) || !valid_rank(t.rank)) continue;
-      char glyph[2] = {suit_glyph(t.suit), 0};
-      std::string rank = rank_text(t.rank);
-      dc.select_font(large_suit_font_2);
-      int gw = dc.text_extent(glyph).width;
-      dc.select_font(large_bold_font_2);
-      int rw = dc.text_extent(rank).width;
-      int w = (gw + rw) * 6 / 5;
-      int cx = (hand.left + hand.right) / 2;
-      Rect r{cx - w / 2, hand.top + 2 * u, cx - w / 2 + w, hand.top + 4 * u};
-      box(dc, r, current_trick_brush.colour, 10);
-      int x = r.left + (w - gw - rw) / 2;
-      dc.select_font(large_suit_font_2);
-      dc.set_text_colour(is_red_suit(t.suit) ? suit_red : black);
-      Rect gr{x, r.top, x + gw, r.bottom};
-      dc.draw_text(glyph, gr, platform::text_left | platform::text_vcenter | platform::text_single_line);
-      dc.select_font(large_bold_font_2);
-      dc.set_text_colour(black);
-      Rect rr{x + gw, r.top, x + gw + rw, r.bottom};
-      dc.draw_text(rank, rr, platform::text_left | platform::text_vcenter | platform::text_single_line);
+// A card of the current trick, large, in a box centred across the hand box.
+void draw_large_trick_card(Canvas& dc, const TrickPlay& t, int u, const Rect& hand) {
+  char glyph[2] = {suit_glyph(t.suit), 0};
+  std::string rank = rank_text(t.rank);
+  dc.select_font(large_suit_font_2);
+  int gw = dc.text_extent(glyph).width;
+  dc.select_font(large_bold_font_2);
+  int rw = dc.text_extent(rank).width;
+  int w = (gw + rw) * 6 / 5;
+  int cx = (hand.left + hand.right) / 2;
+  Rect r{cx - w / 2, hand.top + 2 * u, cx - w / 2 + w, hand.top + 4 * u};
+  box(dc, r, current_trick_brush.colour, 10);
+  int x = r.left + (w - gw - rw) / 2;
+  dc.select_font(large_suit_font_2);
+  dc.set_text_colour(is_red_suit(t.suit) ? suit_red : black);
+  Rect gr{x, r.top, x + gw, r.bottom};
+  dc.draw_text(glyph, gr, platform::text_left | platform::text_vcenter | platform::text_single_line);
+  dc.select_font(large_bold_font_2);
+  dc.set_text_colour(black);
+  Rect rr{x + gw, r.top, x + gw + rw, r.bottom};
+  dc.draw_text(rank, rr, platform::text_left | platform::text_vcenter | platform::text_single_line);
+}
+
+// A hidden hand shows only its card in the current trick.
+void draw_hidden_text_hand(Canvas& dc, int seat, int u, const Rect& hand) {
+  if (current_trick < 1 || current_trick > 13) return;
+  int last = std::min(trick_position - 1, 4);
+  for (int p = 1; p <= last; ++p) {
+    const TrickPlay& t = trick_table[current_trick][p];
+    if (t.player != seat || !valid_suit(t.suit) || !valid_rank(t.rank)) continue;
+    draw_large_trick_card(dc, t, u, hand);
+  }
+}
+
+// Held cards, and played ones while they are shown or in the current trick.
+bool rank_in_text_line(int seat, int suit, int rank) {
+  int owner = card_owner[suit][rank];
+  return owner == seat || (owner == -seat && (played_shown() || card_in_current_trick(suit, rank)));
+}
+
+// The line's background for a suit the script marked or highlighted, then
+// the suit symbol centred in a cell three blanks wide; returns the cell.
+Rect draw_suit_line_head(Canvas& dc, int seat, int suit, int top, int u, const Rect& hand) {
+  Rect line{hand.left + 2, top, hand.right - 2, top + u};
+  if (card_digits[seat][suit] > 0)
+    box(dc, line, script_colour_of(card_digits[seat][suit]), 10, false);
+  else if (highlighted_suits[seat][suit] == 1)
+    box(dc, line, auction_brush.colour, 10, false);
+  dc.select_font(large_suit_font_1);
+  int cell = dc.text_extent("   ").width;
+  char glyph[2] = {suit_glyph(suit), 0};
+  Rect gcell{hand.left + 4, top, hand.left + 4 + cell, top + u};
+  if (seat == seat_to_play && suit == selected_suit && selected_rank == 15 && program_mode != 1) {
+    Colour mark = (card_pressed == 1) ? auction_brush.colour : light_grey;
+    box(dc, {gcell.left + 2, top + 2, gcell.right - 2, top + u - 2}, mark, 5, false);
+  }
+  dc.set_text_colour(is_red_suit(suit) ? suit_red : black);
+  centred_text(dc, gcell, glyph);
+  return gcell;
+}
+
+// The ranks stand 6 pixels apart. A suit too long for its room (seven or
+// more cards) closes the gaps, and past that lets the ranks overlap evenly,
+// so the line ends inside the box in one font.
+int rank_gap(Canvas& dc, int seat, int suit, int room) {
+  int gap = 6;
+  int widths = 0, shown = 0;
+  for (int rank = 14; rank >= 2; --rank)
+    if (rank_in_text_line(seat, suit, rank)) {
+      widths += dc.text_extent(rank_text(rank)).width;
+      ++shown;
     }
+  if (shown > 1 && widths + gap * (shown - 1) > room) {
+    int spare = room - widths;
+    gap = spare >= 0 ? spare / (shown - 1) : -((-spare + shown - 2) / (shown - 1));
+  }
+  return gap;
+}
+
+// One rank at x with its box (current trick, highlighted or selected) and
+// hit rectangle; returns its width.
+int draw_text_rank(Canvas& dc, int seat, int suit, int rank, int x, int top, int u) {
+  const int corner = short_table ? 6 : 8;
+  int owner = card_owner[suit][rank];
+  bool in_trick = owner == -seat && card_in_current_trick(suit, rank);
+  bool played = owner == -seat && !in_trick && played_shown();
+  std::string text = rank_text(rank);
+  int w = dc.text_extent(text).width;
+  Rect r{x - 2, top + 2, x + w + 2, top + u - 2};
+  bool selected = rank == selected_rank && suit == selected_suit && seat == seat_to_act &&
+                  (pass_count == 3 || entry_active == 1);
+  if (in_trick) {
+    box(dc, r, current_trick_brush.colour, corner, false);
+  } else if (highlighted_cards[suit][rank] == 1 || selected) {
+    bool pressed = card_pressed == 1 || highlighted_cards[suit][rank] == 1;
+    box(dc, r, pressed ? auction_brush.colour : light_grey, corner, false);
+  }
+  dc.set_text_colour(played ? played_cards_colour : black);
+  Rect tr{x, top, x + w, top + u};
+  dc.draw_text(text, tr, platform::text_left | platform::text_vcenter | platform::text_single_line);
+  card_rects[suit][rank] = {x - 2, top, x + w + 2, top + u};
+  return w;
+}
+
+// The suit's line, u high, suit x u below the box top: symbol, then the
+// ranks from the ace down in the large bold font.
+void draw_text_suit_line(Canvas& dc, int seat, int suit, int u, const Rect& hand) {
+  const int top = hand.top + suit * u;
+  int x = draw_suit_line_head(dc, seat, suit, top, u, hand).right + 4;
+  dc.select_font(large_bold_font_1);
+  const int gap = rank_gap(dc, seat, suit, hand.right - 4 - x);
+  for (int rank = 14; rank >= 2; --rank)
+    if (rank_in_text_line(seat, suit, rank)) x += draw_text_rank(dc, seat, suit, rank, x, top, u) + gap;
+}
+
+void draw_text_hand(Canvas& dc, int seat, int u, const Rect& hand) {
+  if (seat_visibility[seat] == 1) {
+    draw_hidden_text_hand(dc, seat, u, hand);
     return;
   }
-  const int corner = short_table ? 6 : 8;
-  for (int suit = 1; suit <= 4; ++suit) {
-    int top = hand.top + suit * u;
-    Rect line{hand.left + 2, top, hand.right - 2, top + u};
-    if (card_digits[seat][suit] > 0)
-      box(dc, line, script_colour_of(card_digits[seat][suit]), 10, false);
-    else if (highlighted_suits[seat][suit] == 1)
-      box(dc, line, auction_brush.colour, 10, false);
-    dc.select_font(large_suit_font_1);
-    int cell = dc.text_extent("   ").width;
-    char glyph[2] = {suit_glyph(suit), 0};
-    Rect gcell{hand.left + 4, top, hand.left + 4 + cell, top + u};
-    if (seat == seat_to_play && suit == selected_suit && selected_rank == 15 && program_mode != 1) {
-      Colour mark = (card_pressed == 1) ? auction_brush.colour : light_grey;
-      box(dc, {gcell.left + 2, top + 2, gcell.right - 2, top + u - 2}, mark, 5, false);
-    }
-    dc.set_text_colour(is_red_suit(suit) ? suit_red : black);
-    centred_text(dc, gcell, glyph);
-    int x = gcell.right + 4;
-    // The ranks in the large font, 6 pixels apart. A suit too long for its
-    // hand box (seven or more cards) closes the gaps, and past that lets the
-    // ranks overlap evenly, so the line ends inside the box in one font.
-    dc.select_font(large_bold_font_1);
-    int gap = 6;
-    int widths = 0, shown = 0;
-    for (int rank = 14; rank >= 2; --rank) {
-      int owner = card_owner[suit][rank];
-      if (owner == seat || (owner == -seat && (played_shown() || card_in_current_trick(suit, rank)))) {
-        widths += dc.text_extent(rank_text(rank)).width;
-        ++shown;
-      }
-    }
-    const int room = hand.right - 4 - x;
-    if (shown > 1 && widths + gap * (shown - 1) > room) {
-      int spare = room - widths;
-      gap = spare >= 0 ? spare / (shown - 1) : -((-spare + shown - 2) / (shown - 1));
-    }
-    for (int rank = 14; rank >= 2; --rank) {
-      int owner = card_owner[suit][rank];
-      bool in_trick = owner == -seat && card_in_current_trick(suit, rank);
-      bool held = owner == seat;
-      bool played = owner == -seat && !in_trick && played_shown();
-      if (!held && !in_trick && !played) continue;
-      std::string text = rank_text(rank);
-      int w = dc.text_extent(text).width;
-      Rect r{x - 2, top + 2, x + w + 2, top + u - 2};
-      bool selected = rank == selected_rank && suit == selected_suit && seat == seat_to_act &&
-                      (pass_count == 3 || entry_active == 1);
-      if (in_trick) {
-        box(dc, r, current_trick_brush.colour, corner, false);
-      } else if (highlighted_cards[suit][rank] == 1 || selected) {
-        bool pressed = card_pressed == 1 || highlighted_cards[suit][rank] == 1;
-        box(dc, r, pressed ? auction_brush.colour : light_grey, corner, false);
-      }
-      dc.set_text_colour(played ? played_cards_colour : black);
-      Rect tr{x, top, x + w, top + u};
-      dc.draw_text(text, tr, platform::text_left | platform::text_vcenter | platform::text_single_line);
-      card_rects[suit][rank] = {x - 2, top, x + w + 2, top + u};
-      x += w + gap;
-    }
-  }
+  for (int suit = 1; suit <= 4; ++suit) draw_text_suit_line(dc, seat, suit, u, hand);
 }
 
 void draw_hands(Canvas& dc, bool columns, int u) {
@@ -703,7 +791,7 @@ void draw_hands(Canvas& dc, bool columns, int u) {
       box(dc, hand, seat == dummy ? dummy_brush.colour : hand_brush.colour, 10);
       draw_name_box(dc, position, seat, {x, y, x + width, y + u});
       draw_marker(dc, position, seat, {x, y, x + width, y + u});
-      draw_text_hand(dc, position, seat, u, hand);
+      draw_text_hand(dc, seat, u, hand);
     }
   }
 }
