@@ -285,124 +285,136 @@ void program_plays() {
   after_card_hook();
 }
 
-void play_card() {
-  int t = current_trick, p = trick_position;
-  if (t < 1 || t > 13) return;
-  if (trick_pause_count == 0) {
-    if (p < 1 || p > 4) return;
-    typed_key_state = 0;
-    TrickPlay& record = trick_table[t][p];
-    record.player = seat_to_play;
-    if (p < 4) trick_table[t][p + 1].winner_player = -1;
-    if (p == 1) {
-      record.winner_player = record.player;
-      record.winner_rank = record.rank;
-      record.winner_suit = record.suit;
-      led_suit[t] = record.suit;
-      trick_leader[t] = seat_to_play;
-    } else {
-      const TrickPlay& before = trick_table[t][p - 1];
-      bool takes = card_takes_trick(record.suit, record.rank, before.winner_suit, before.winner_rank,
-                                    contract_trump_suit());
-      record.winner_player = takes ? record.player : before.winner_player;
-      record.winner_rank = takes ? record.rank : before.winner_rank;
-      record.winner_suit = takes ? record.suit : before.winner_suit;
-      int led = led_suit[t];
-      if (valid_seat(record.player) && valid_suit(led) && record.suit != led &&
-          show_out_index[record.player][led] == 0)
-        show_out_index[record.player][led] = 4 * (t - 1) + p;
-    }
-    record.declarer_tricks = ns_tricks;
-    if (valid_suit(record.suit) && valid_rank(record.rank)) {
-      int& owner = card_owner[record.suit][record.rank];
-      if (owner > 0) {
-        owner = -owner;
-        if (valid_seat(record.player)) suit_length[record.player][record.suit] -= 1;
-      }
-    }
-    if (quick_play != 2 && saved_quick_play != 2) play_sound_hook();
-    if (program_mode == 1) compare_with_played_line(4 * (t - 1) + p, card_code(record.suit, record.rank));
-    if (program_mode == 1 && book_open == 0) {
-      // The point-count ranges start again after the opening lead; other
-      // cards but the dummy's refine them (an inference that has no body).
-      if (t == 1 && p == 1) {
-        for (int seat = 1; seat <= 4; ++seat) reset_count_ranges(seat, 0);
-      } else if (record.player != dummy) {
-        infer_count_ranges_stub();
-      }
-    }
-    if (user_call_pending == 1) {
-      int index = next_card_index > 52 ? 52 : next_card_index;
-      int code = card_code(record.suit, record.rank);
-      if (index >= 1 && card_list[index] == code) {
-        user_call_pending = 0;
-      } else if (index >= 1) {
-        claimed_tricks = -1;
-        card_list[0] = index;
-        card_list[index] = code;
-        if (index < 52) card_list[index + 1] = 0;
-      }
-      if (entry_active) next_card_index += 1;
-    }
-    trick_position = p + 1;
-    if (play_window_exists() && (t > 1 || trick_position > 2)) {
-      int previous = set_seat_to_act(record.player);
-      if (trick_position == 5) trick_winner[t] = trick_table[t][4].winner_player;
-      animate_card_to_trick(1);
-      set_seat_to_act(previous);
-    }
-  }
+namespace {
 
-  if (trick_position == 5) {
-    if (trick_pause_count == 0) {
-      int winner = trick_table[t][4].winner_player;
-      trick_winner[t] = winner;
-      seat_to_play = winner;
-      set_seat_to_act(t == 13 ? 0 : winner);
-      if (play_window_exists()) repaint_table(0);
-      if (winner == 1 || winner == 3) {
-        ns_tricks += 1;
-      } else {
-        ew_tricks += 1;
-        if (defence_state == defence_rules) defence_state = defence_search;
-      }
-      if (ns_tricks >= tricks_needed) contract_made = 1;
-      if (13 - ew_tricks < tricks_needed) contract_defeated = 1;
-      if (program_mode != 4 && annotate_cards == 1) annotation_hook();
-      format_trick_winner();
-      bool pause = play_window_exists() && (stepping_back == 0 || trick_display_h == -1) && step_list_mode == 0 &&
-                   trick_display_h != 1 && restart_replay == 0 && playing_to_end == 0;
-      if (pause) {
-        trick_pause_count = 1;
-        set_play_window_timer(trick_pause_timer, 400);
-        return;
-      }
-    }
-    if (trick_pause_count != 0 && stepping_back == 0) {
-      trick_pause_count = 0;
-      repaint_table(quick_play == 1 ? 0 : 1);
-    }
-    current_trick = t + 1;
-    trick_position = 1;
-    update_claim_button();
-    if (play_window_exists()) gather_trick(1);
-    if (current_trick == 14 && program_mode == 2 && match_header_seen && !pairs_event) {
-      // A match board played out ends as a claimed one does: the tricks
-      // taken, then the result line with the swing.
-      show_play_result();
-      score_shown_board();
-    }
-    if (current_trick < 14) {
-      trick_leader[current_trick] = seat_to_play;
-      trick_table[current_trick][1].player = seat_to_play;
-      trick_table[current_trick][1].declarer_tricks = ns_tricks;
-    }
+// The card in the record (t, p) goes into the trick: its player, the winner
+// so far, the led suit or the player's show-out mark, the declarer side's
+// tricks before it, and its owner and length.
+void record_card_in_trick(int t, int p) {
+  TrickPlay& record = trick_table[t][p];
+  record.player = seat_to_play;
+  if (p < 4) trick_table[t][p + 1].winner_player = -1;
+  if (p == 1) {
+    record.winner_player = record.player;
+    record.winner_rank = record.rank;
+    record.winner_suit = record.suit;
+    led_suit[t] = record.suit;
+    trick_leader[t] = seat_to_play;
   } else {
-    seat_to_play = next_seat(seat_to_play);
-    set_seat_to_act(seat_to_play);
-    trick_table[t][trick_position].player = seat_to_play;
+    const TrickPlay& before = trick_table[t][p - 1];
+    bool takes =
+        card_takes_trick(record.suit, record.rank, before.winner_suit, before.winner_rank, contract_trump_suit());
+    record.winner_player = takes ? record.player : before.winner_player;
+    record.winner_rank = takes ? record.rank : before.winner_rank;
+    record.winner_suit = takes ? record.suit : before.winner_suit;
+    int led = led_suit[t];
+    if (valid_seat(record.player) && valid_suit(led) && record.suit != led && show_out_index[record.player][led] == 0)
+      show_out_index[record.player][led] = 4 * (t - 1) + p;
   }
+  record.declarer_tricks = ns_tricks;
+  if (valid_suit(record.suit) && valid_rank(record.rank)) {
+    int& owner = card_owner[record.suit][record.rank];
+    if (owner > 0) {
+      owner = -owner;
+      if (valid_seat(record.player)) suit_length[record.player][record.suit] -= 1;
+    }
+  }
+}
 
+// A declarer-play deal compares the card with the student's played line, and
+// outside a book the point-count ranges follow it.
+void follow_declarer_play_card(int t, int p, const TrickPlay& record) {
+  compare_with_played_line(4 * (t - 1) + p, card_code(record.suit, record.rank));
+  if (book_open != 0) return;
+  // The point-count ranges start again after the opening lead; other
+  // cards but the dummy's refine them (an inference that has no body).
+  if (t == 1 && p == 1) {
+    for (int seat = 1; seat <= 4; ++seat) reset_count_ranges(seat, 0);
+  } else if (record.player != dummy) {
+    infer_count_ranges_stub();
+  }
+}
+
+// A card entered against a recorded play: the same card keeps the record,
+// another one cuts the recorded play here and becomes its last card.
+void check_against_recorded_play(const TrickPlay& record) {
+  int index = next_card_index > 52 ? 52 : next_card_index;
+  int code = card_code(record.suit, record.rank);
+  if (index >= 1 && card_list[index] == code) {
+    user_call_pending = 0;
+  } else if (index >= 1) {
+    claimed_tricks = -1;
+    card_list[0] = index;
+    card_list[index] = code;
+    if (index < 52) card_list[index + 1] = 0;
+  }
+  if (entry_active) next_card_index += 1;
+}
+
+// The card flies to the table from its player (not the opening lead); a
+// complete trick's winner is known to the flight.
+void fly_card_to_trick(int t, const TrickPlay& record) {
+  if (!play_window_exists() || (t == 1 && trick_position <= 2)) return;
+  int previous = set_seat_to_act(record.player);
+  if (trick_position == 5) trick_winner[t] = trick_table[t][4].winner_player;
+  animate_card_to_trick(1);
+  set_seat_to_act(previous);
+}
+
+// The first call for a complete trick: its winner leads next, its side
+// counts it, the contract may be made or defeated, and the winner's text is
+// written. True when the end-of-trick pause started (play goes on after it).
+bool count_trick_and_pause(int t) {
+  int winner = trick_table[t][4].winner_player;
+  trick_winner[t] = winner;
+  seat_to_play = winner;
+  set_seat_to_act(t == 13 ? 0 : winner);
+  if (play_window_exists()) repaint_table(0);
+  if (winner == 1 || winner == 3) {
+    ns_tricks += 1;
+  } else {
+    ew_tricks += 1;
+    if (defence_state == defence_rules) defence_state = defence_search;
+  }
+  if (ns_tricks >= tricks_needed) contract_made = 1;
+  if (13 - ew_tricks < tricks_needed) contract_defeated = 1;
+  if (program_mode != 4 && annotate_cards == 1) annotation_hook();
+  format_trick_winner();
+  bool pause = play_window_exists() && (stepping_back == 0 || trick_display_h == -1) && step_list_mode == 0 &&
+               trick_display_h != 1 && restart_replay == 0 && playing_to_end == 0;
+  if (!pause) return false;
+  trick_pause_count = 1;
+  set_play_window_timer(trick_pause_timer, 400);
+  return true;
+}
+
+// After the pause (or without one): the trick goes to the quitted row and
+// its winner leads the next one.
+void gather_complete_trick(int t) {
+  if (trick_pause_count != 0 && stepping_back == 0) {
+    trick_pause_count = 0;
+    repaint_table(quick_play == 1 ? 0 : 1);
+  }
+  current_trick = t + 1;
+  trick_position = 1;
+  update_claim_button();
+  if (play_window_exists()) gather_trick(1);
+  if (current_trick == 14 && program_mode == 2 && match_header_seen && !pairs_event) {
+    // A match board played out ends as a claimed one does: the tricks
+    // taken, then the result line with the swing.
+    show_play_result();
+    score_shown_board();
+  }
+  if (current_trick < 14) {
+    trick_leader[current_trick] = seat_to_play;
+    trick_table[current_trick][1].player = seat_to_play;
+    trick_table[current_trick][1].declarer_tricks = ns_tricks;
+  }
+}
+
+// The turn after the card: the end of a declarer-play deal, the program's
+// next card (nested), or the student's choice with take-back allowed.
+void hand_over_turn() {
   if (program_mode == 1 && (contract_made == 1 || contract_defeated == 1)) {
     finish_declarer_play();
   } else if (valid_seat(seat_to_play) && seat_visibility[seat_to_play] == 1 && current_trick < 14 &&
@@ -419,6 +431,34 @@ void play_card() {
       selection_hook();
     }
   }
+}
+
+}  // namespace
+
+void play_card() {
+  const int t = current_trick, p = trick_position;
+  if (t < 1 || t > 13) return;
+  if (trick_pause_count == 0) {
+    if (p < 1 || p > 4) return;
+    typed_key_state = 0;
+    record_card_in_trick(t, p);
+    const TrickPlay& record = trick_table[t][p];
+    if (quick_play != 2 && saved_quick_play != 2) play_sound_hook();
+    if (program_mode == 1) follow_declarer_play_card(t, p, record);
+    if (user_call_pending == 1) check_against_recorded_play(record);
+    trick_position = p + 1;
+    fly_card_to_trick(t, record);
+  }
+
+  if (trick_position == 5) {
+    if (trick_pause_count == 0 && count_trick_and_pause(t)) return;
+    gather_complete_trick(t);
+  } else {
+    seat_to_play = next_seat(seat_to_play);
+    set_seat_to_act(seat_to_play);
+    trick_table[t][trick_position].player = seat_to_play;
+  }
+  hand_over_turn();
   previous_autoplay_interval = autoplay_interval;
   auto_play_forced_card();
 }
