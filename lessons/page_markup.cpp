@@ -9,7 +9,9 @@
 // it. Escapes that empty the word drop the letters collected so far.
 #include "lessons/page_markup.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -300,4 +302,28 @@ MarkupItem MarkupReader::next() {
            !(double_byte_ && is_double_byte_lead(byte(position_))))
       word_[word_length_++] = text_[position_++];
   }
+}
+
+BannerFields parse_banner_settings(std::string_view text) {
+  std::string fields[13];
+  std::size_t at = 0;
+  for (std::string& field : fields) {
+    const std::size_t comma = text.find(',', at);
+    const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+    field = std::string(text.substr(at, std::min<std::size_t>(99, end - at)));
+    if (comma == std::string_view::npos) break;
+    at = comma + 1;
+  }
+  auto number = [&](int i) { return std::atoi(fields[i].c_str()); };
+  BannerFields banner;
+  banner.red = number(0);
+  banner.green = number(1);
+  banner.blue = number(2);
+  banner.first = BannerFont{number(3), number(4), fields[5]};
+  banner.second = BannerFont{number(6), number(7), fields[8]};
+  banner.split = number(9);
+  banner.left = number(10);
+  banner.top = number(11);
+  banner.second_top = number(12);
+  return banner;
 }

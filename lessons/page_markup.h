@@ -5,6 +5,9 @@
 // parameter byte that would lie there ends the text instead.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // A Shift-JIS lead byte: 0x81 to 0x9F and 0xE0 to 0xFC.
 constexpr bool is_double_byte_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -99,3 +102,22 @@ class MarkupReader {
   bool has_queued_word_ = false;
   MarkupItem queued_word_;
 };
+
+// The chapter-title banner settings of the P1 token: thirteen comma-separated
+// fields, text colour (red, green, blue), first font (weight, height, face),
+// second font (weight, height, face), split count, left, top, second top.
+// A missing field reads as 0 or empty; a field keeps at most 99 bytes.
+struct BannerFont {
+  int weight = 0;
+  int height = 0;
+  std::string face;
+};
+
+struct BannerFields {
+  int red = 0, green = 0, blue = 0;
+  BannerFont first;
+  BannerFont second;  // no face: the banner has no second font
+  int split = 0, left = 0, top = 0, second_top = 0;
+};
+
+BannerFields parse_banner_settings(std::string_view text);

@@ -844,15 +844,23 @@ void draw_title_box(platform::Canvas& dc, int page_left, int page_top, int page_
   raised(std::string_view(title + cut + 1, length - cut - 1), box, one_line | platform::text_bottom, true);
 }
 
-// The chapter-title banner settings of the P1 token, read from its fields:
-// text colour, first font, second font, split count, left, top, second top.
+// The P1 banner settings with their fonts made, kept until the settings change.
 struct BannerSettings {
   std::string source;
   bool made = false;
   Colour colour = black;
   platform::Font first, second;
-  int split = 0, left = 0, top = 0, second_top = 0;
+  BannerFields fields;
 };
+
+platform::Font banner_font(const BannerFont& font) {
+  platform::FontSpec spec;
+  spec.charset = language_id == language_polish ? platform::charset_east_europe : platform::charset_ansi;
+  spec.weight = font.weight;
+  spec.height = font.height;
+  spec.face = font.face;
+  return platform::Font(spec);
+}
 
 const BannerSettings& banner_settings() {
   static BannerSettings banner;
@@ -860,32 +868,10 @@ const BannerSettings& banner_settings() {
   banner = BannerSettings{};
   banner.source = title_settings_text;
   if (banner.source.empty()) return banner;
-  std::string fields[13];
-  std::size_t at = 0;
-  for (std::string& field : fields) {
-    const std::size_t comma = banner.source.find(',', at);
-    field = banner.source.substr(at, std::min<std::size_t>(99, (comma == std::string::npos ? banner.source.size() : comma) - at));
-    if (comma == std::string::npos) break;
-    at = comma + 1;
-  }
-  auto number = [&](int i) { return std::atoi(fields[i].c_str()); };
-  banner.colour = rgb(number(0), number(1), number(2));
-  platform::FontSpec spec;
-  spec.charset = language_id == language_polish ? platform::charset_east_europe : platform::charset_ansi;
-  spec.weight = number(3);
-  spec.height = number(4);
-  spec.face = fields[5];
-  banner.first = platform::Font(spec);
-  if (!fields[8].empty()) {
-    spec.weight = number(6);
-    spec.height = number(7);
-    spec.face = fields[8];
-    banner.second = platform::Font(spec);
-  }
-  banner.split = number(9);
-  banner.left = number(10);
-  banner.top = number(11);
-  banner.second_top = number(12);
+  banner.fields = parse_banner_settings(banner.source);
+  banner.colour = rgb(banner.fields.red, banner.fields.green, banner.fields.blue);
+  banner.first = banner_font(banner.fields.first);
+  if (!banner.fields.second.face.empty()) banner.second = banner_font(banner.fields.second);
   banner.made = true;
   return banner;
 }
@@ -899,15 +885,15 @@ void draw_banner_title(platform::Canvas& dc, const platform::Bitmap& banner_pict
   dc.set_background_mode(platform::BackgroundMode::transparent);
   dc.set_text_colour(banner.colour);
   dc.select_font(banner.first);
-  platform::Rect area{banner.left, banner.top, banner_picture.width(), banner_picture.height()};
-  if (banner.split <= 0) {
+  platform::Rect area{banner.fields.left, banner.fields.top, banner_picture.width(), banner_picture.height()};
+  if (banner.fields.split <= 0) {
     dc.draw_text(title, area, format);
     return;
   }
-  const std::string_view head = title.substr(0, std::min<std::size_t>(banner.split, title.size()));
+  const std::string_view head = title.substr(0, std::min<std::size_t>(banner.fields.split, title.size()));
   dc.draw_text(head, area, format);
   area.left += dc.text_extent(head).width;
-  area.top = banner.second_top;
+  area.top = banner.fields.second_top;
   dc.select_font(banner.second.valid() ? banner.second : banner.first);
   dc.draw_text(title.substr(head.size()), area, format);
 }

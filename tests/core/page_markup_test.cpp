@@ -209,3 +209,33 @@ TEST(PageMarkup, DoubleByteCharactersStayWhole) {
 }
 
 }  // namespace
+
+TEST(PageMarkup, BannerSettingsFields) {
+  const BannerFields full = parse_banner_settings("255,255,0,700,-24,Arial,400,-14,Times New Roman,8,20,10,18");
+  EXPECT_EQ(full.red, 255);
+  EXPECT_EQ(full.green, 255);
+  EXPECT_EQ(full.blue, 0);
+  EXPECT_EQ(full.first.weight, 700);
+  EXPECT_EQ(full.first.height, -24);
+  EXPECT_EQ(full.first.face, "Arial");
+  EXPECT_EQ(full.second.weight, 400);
+  EXPECT_EQ(full.second.height, -14);
+  EXPECT_EQ(full.second.face, "Times New Roman");
+  EXPECT_EQ(full.split, 8);
+  EXPECT_EQ(full.left, 20);
+  EXPECT_EQ(full.top, 10);
+  EXPECT_EQ(full.second_top, 18);
+
+  // Fields left out read as 0 or empty: no second font, no split.
+  const BannerFields short_form = parse_banner_settings("1,2,3,700,-20,Arial");
+  EXPECT_EQ(short_form.blue, 3);
+  EXPECT_EQ(short_form.first.face, "Arial");
+  EXPECT_TRUE(short_form.second.face.empty());
+  EXPECT_EQ(short_form.split, 0);
+  EXPECT_EQ(short_form.second_top, 0);
+
+  // A field keeps at most 99 bytes; the fields after it are still read.
+  const BannerFields long_face = parse_banner_settings("0,0,0,400,-12," + std::string(150, 'A') + ",0,0,,0,7");
+  EXPECT_EQ(long_face.first.face, std::string(99, 'A'));
+  EXPECT_EQ(long_face.left, 7);
+}
