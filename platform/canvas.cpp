@@ -46,7 +46,20 @@ struct FontImpl {
 
 namespace {
 
+// The Japanese faces, also by their full-width names in Shift-JIS
+// ("ＭＳ Ｐゴシック", "ＭＳ ゴシック"), are the IPA fonts of the same kind.
+QString japanese_family_of(const std::string& face) {
+  if (face == "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E") return "IPAPGothic";
+  if (face == "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E") return "IPAGothic";
+  std::string lower;
+  for (char c : face) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "ms pgothic") return "IPAPGothic";
+  if (lower == "ms gothic") return "IPAGothic";
+  return {};
+}
+
 QString family_of(const FontSpec& spec) {
+  if (QString japanese = japanese_family_of(spec.face); !japanese.isEmpty()) return japanese;
   std::string face;
   for (char c : spec.face) face += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (spec.charset == charset_symbol || face == "symbol") return "DejaVu Sans";
@@ -737,12 +750,14 @@ std::vector<std::string> layout_lines(const TextContext& t, std::string_view tex
       } else if (line.empty()) {
         // A word wider than the line: cut it.
         std::string piece;
-        for (char ch : word) {
+        for (std::size_t k = 0; k < word.size();) {
+          const std::string ch = word.substr(k, character_length(word, k, t.charset));
           if (!piece.empty() && width_of(t, piece + ch) > width) {
             lines.push_back(piece);
             piece.clear();
           }
           piece += ch;
+          k += ch.size();
         }
         line = piece;
       } else {
@@ -817,7 +832,8 @@ int Canvas::draw_text(std::string_view bytes, Rect& area, unsigned format) {
     // The marked letter of a one-line text is underlined.
     if (hot >= 0 && lines.size() == 1 && static_cast<std::size_t>(hot) < l.size()) {
       const int before = width_of(t, l.substr(0, static_cast<std::size_t>(hot)));
-      const int letter = width_of(t, l.substr(static_cast<std::size_t>(hot), 1));
+      const int letter =
+          width_of(t, l.substr(static_cast<std::size_t>(hot), character_length(l, static_cast<std::size_t>(hot), t.charset)));
       p.painter.fillRect(QRect(x + before, y + t.font->metrics.ascent + 1, letter, 1), qcolor_of(impl_->text_colour));
     }
     y += line_height;

@@ -2,6 +2,8 @@
 // set where it is drawn or measured: 0 (and anything unknown) Windows-1252,
 // 238 Windows-1250, 161 Windows-1253, 2 (symbol) maps the suit bytes 0xAA,
 // 0xA9, 0xA8, 0xA7 to U+2660, U+2665, U+2666, U+2663 and the rest as 1252.
+// 128 (Shift-JIS) holds double-byte characters; it is decoded where Qt draws
+// (qstring_of), and decode_byte reads its bytes as 1252.
 //
 // Built-in texts are written in readable UTF-8 and turned into Windows-1252
 // bytes at compile time:   const char* s = "Français"_cp1252;
@@ -41,6 +43,17 @@ bool is_multibyte_utf8(std::string_view bytes);
 // it is. A sequence cut short by the end of the text is dropped first.
 // Returns the new length (never more than the old).
 std::size_t convert_utf8_in_place(char* text, std::size_t length, int charset);
+// A Shift-JIS lead byte: it and the byte after it are one character.
+constexpr bool is_shift_jis_lead(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+// The bytes of the character at `at`: 2 for a Shift-JIS lead byte with a byte
+// after it, else 1.
+inline std::size_t character_length(std::string_view bytes, std::size_t at, int charset) {
+  return charset == charset_shiftjis && at + 1 < bytes.size() && is_shift_jis_lead(static_cast<unsigned char>(bytes[at]))
+             ? 2
+             : 1;
+}
 // The single-byte charset of the content texts in language n: Windows-1250
 // for Polish (10), else Windows-1252.
 inline int content_charset(int language) { return language == 10 ? charset_east_europe : charset_ansi; }

@@ -354,6 +354,7 @@ WindowRecord* record_of(WindowHandle window) { return window && window->alive ? 
 QImage::Format picture_format() { return QImage::Format_RGB32; }
 
 QString qstring_of(std::string_view bytes, int charset) {
+  if (charset == charset_shiftjis) return decode_shift_jis(bytes);
   std::u32string u = decode_text(bytes, charset);
   return QString::fromUcs4(u.data(), static_cast<qsizetype>(u.size()));
 }

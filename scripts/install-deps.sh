@@ -5,7 +5,7 @@ set -euo pipefail
 # clang, sanitizer and fuzz builds of CI and scripts/fuzz.sh.
 packages=(cmake ninja-build g++ clang lld libclang-rt-14-dev pkg-config qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
-  fonts-liberation2 fonts-dejavu-core xvfb xauth)
+  fonts-liberation2 fonts-dejavu-core fonts-ipafont-gothic xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -19,6 +19,7 @@
 #include "lessons/questions.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
+#include "shell/language_tables.h"
 #include "shell/pictures.h"
 #include "script/script_buffers.h"
 #include "script/later_tokens.h"
@@ -667,3 +668,29 @@ TEST_F(PagePainterTest, TextsOfTheSelectorsNoWindowPasses) {
 }
 
 }  // namespace
+
+// A Japanese page: the Shift-JIS words are drawn as Japanese in the page font
+// of that language, not as the Western letters of the same bytes.
+TEST_F(PagePainterTest, JapanesePageDrawsItsWords) {
+  const std::string words = "\x93\xFA\x96\x7B\x8C\xEA\x82\xC5\x82\xB7";  // 日本語です
+  const Rect band{1, 1, page_width - 1, page_height - 1};
+  language_id = language_japanese;
+  create_drawing_fonts();
+  create_table_window_fonts();
+  const Canvas japanese = paint(words, "japanese");
+  const auto [first, last] = ink_span(japanese, band);
+  Canvas measure = Canvas::create(10, 10);
+  measure.select_font(page_text_font);
+  const int expected = measure.text_extent(words).width;
+  language_id = language_english;
+  create_drawing_fonts();
+  create_table_window_fonts();
+  const Canvas western = paint(words, "japanese_bytes_in_english");
+
+  EXPECT_GT(count(japanese, band, is_ink), 150);
+  EXPECT_EQ(expected, 5 * 17) << "five full-width characters of the 17-pixel page font";
+  // The ink of five wide characters spans their advance less the side bearings.
+  EXPECT_LE(last - first + 1, expected);
+  EXPECT_GE(last - first + 1, expected - 8);
+  EXPECT_NE(ink_span(western, band), ink_span(japanese, band));
+}

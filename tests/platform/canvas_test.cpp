@@ -181,6 +181,51 @@ TEST(Canvas, EastEuropeanBytesDrawPolishLetters) {
   drawn(polish, "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9", 260, 60).save_png(test_support::output_folder() / "polish.png");
 }
 
+// Shift-JIS: double-byte characters in the Japanese faces; a cut or invalid
+// sequence is one '?' and leaves the rest of the text as it is.
+TEST(Canvas, ShiftJisBytesDrawJapanese) {
+  const Font japanese = font_of("MS PGothic", -24, charset_shiftjis);
+  const Font western = font_of("Arial", -24, charset_ansi);
+  const std::string nihon = "\x93\xFA\x96\x7B";  // 日本
+  for (const std::string& b : {nihon, std::string("\x83\x4E\x83\x89\x83\x75"), std::string("\xB1\xB2")}) {
+    EXPECT_NE(pixels_of(drawn(japanese, b)), pixels_of(drawn(western, b))) << b;
+    EXPECT_GT(ink_of(drawn(japanese, b)).count, 40) << b;
+  }
+  Canvas c = white_canvas(10, 10);
+  c.select_font(japanese);
+  const int kanji = c.text_extent("\x93\xFA").width;
+  EXPECT_GE(kanji, 20);
+  EXPECT_LE(kanji, 26);
+  EXPECT_EQ(c.text_extent(nihon).width, 2 * kanji);
+
+  const std::pair<std::string, std::string> bad[] = {
+      {nihon + "\x81", nihon + "?"}, {"\x81 A", "? A"}, {"\x85\x40x", "?x"}, {"\xFD\x80", "??"}};
+  for (const auto& [bytes, reading] : bad) {
+    EXPECT_EQ(pixels_of(drawn(japanese, bytes)), pixels_of(drawn(japanese, reading))) << reading;
+    EXPECT_EQ(c.text_extent(bytes).width, c.text_extent(reading).width) << reading;
+  }
+
+  // The full-width Shift-JIS name is the same face; "MS Gothic" is the fixed-pitch one.
+  const Font full_width = font_of("\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E", -24, charset_shiftjis);
+  EXPECT_EQ(pixels_of(drawn(full_width, "Ai" + nihon)), pixels_of(drawn(japanese, "Ai" + nihon)));
+  c.select_font(font_of("MS Gothic", -24, charset_shiftjis));
+  EXPECT_EQ(c.text_extent("iiii").width, c.text_extent("MMMM").width);
+  EXPECT_EQ(c.text_extent("ii").width, c.text_extent("\x93\xFA").width);
+  drawn(japanese, "\x93\xFA\x96\x7B\x8C\xEA A1", 260, 60).save_png(test_support::output_folder() / "japanese.png");
+}
+
+// Japanese has no blanks: a line is cut between characters, never inside one.
+TEST(Canvas, WrappedShiftJisIsCutBetweenCharacters) {
+  Canvas c = white_canvas(300, 200);
+  c.select_font(font_of("MS PGothic", -16, charset_shiftjis));
+  const std::string six = "\x93\xFA\x96\x7B\x8C\xEA\x82\xC5\x82\xB7\x81\x42";  // 日本語です。
+  const int three = c.text_extent(six.substr(0, 6)).width;
+  Rect area{0, 0, three + c.text_extent("?").width + 1, 0};
+  const int line = c.text_metrics().height;
+  EXPECT_EQ(c.draw_text(six, area, text_word_break | text_calc_rect), 2 * line);
+  EXPECT_EQ(area.right, three);
+}
+
 // ---- BMP reading -------------------------------------------------------------
 void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
