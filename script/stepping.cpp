@@ -333,6 +333,42 @@ void restart_script() {
   repaint_play_window(0);
 }
 
+// ---- Run to end --------------------------------------------------------------
+
+// A declarer-play deal's recorded line, fast, card by card. The line is read
+// at the play's own position: the program's defenders play inside
+// commit_card, and a card that left the line ends it.
+void play_recorded_line_to_end() {
+  quick_play = 2;
+  while (current_trick <= 13 && line_deviation == 0) {
+    if (!finish_waiting_trick()) break;
+    const int index = 4 * (current_trick - 1) + trick_position;
+    if (current_trick > 13 || index < 1 || index > card_list[0] || index > 52) break;
+    const int code = card_list[index];
+    if (!valid_card_code(code) || card_owner[code_suit(code)][code_rank(code)] <= 0) break;
+    const int before = current_trick * 10 + trick_position;
+    selected_suit = code_suit(code);
+    selected_rank = code_rank(code);
+    commit_card();
+    finish_waiting_trick();
+    if (current_trick * 10 + trick_position == before) break;
+  }
+  quick_play = 0;
+}
+
+// Entry applies the recorded calls and cards that remain.
+void advance_entry_to_end() {
+  const int saved = quick_play;
+  quick_play = 1;
+  while (next_call_index < call_count || (next_card_index >= 1 && next_card_index <= card_list[0])) {
+    const long before = position_mark();
+    advance_auction();
+    if (position_mark() == before) break;
+  }
+  quick_play = saved;
+  repaint_play_window(0);
+}
+
 }  // namespace
 
 void close_bid_box() {
@@ -468,33 +504,9 @@ void run_to_end() {
       enable_nav_button(4, 0);
     }
   } else if (program_mode == 1) {
-    quick_play = 2;
-    // The recorded line is read at the play's own position: the program's
-    // defenders play inside commit_card, and a card that left the line ends it.
-    while (current_trick <= 13 && line_deviation == 0) {
-      if (!finish_waiting_trick()) break;
-      const int index = 4 * (current_trick - 1) + trick_position;
-      if (current_trick > 13 || index < 1 || index > card_list[0] || index > 52) break;
-      const int code = card_list[index];
-      if (!valid_card_code(code) || card_owner[code_suit(code)][code_rank(code)] <= 0) break;
-      const int before = current_trick * 10 + trick_position;
-      selected_suit = code_suit(code);
-      selected_rank = code_rank(code);
-      commit_card();
-      finish_waiting_trick();
-      if (current_trick * 10 + trick_position == before) break;
-    }
-    quick_play = 0;
+    play_recorded_line_to_end();
   } else if (entry_mode > 0) {
-    const int saved = quick_play;
-    quick_play = 1;
-    while (next_call_index < call_count || (next_card_index >= 1 && next_card_index <= card_list[0])) {
-      const long before = position_mark();
-      advance_auction();
-      if (position_mark() == before) break;
-    }
-    quick_play = saved;
-    repaint_play_window(0);
+    advance_entry_to_end();
   }
   // A deal read as text has no automatic stepping here: nothing changes.
   focus_question_controls();
