@@ -145,6 +145,19 @@ void reset_seats_for_new_file() {
     for (int rank = 2; rank <= 14; ++rank) highlighted_cards[suit][rank] = 0;
 }
 
+void clear_contract_for_text_deal() {
+  seat_to_play = 1;
+  selected_suit = 1;
+  selected_rank = 15;
+  dealer = 1;
+  auction_rows = 3;
+  ns_vulnerable = ew_vulnerable = 0;
+  contract_level = 0;
+  last_bid_strain = 0;
+  last_bidder = 0;
+  doubling = 0;
+}
+
 void reset_deal_for_dealer(int new_dealer) {
   ns_tricks = ew_tricks = 0;
   current_trick = 1;

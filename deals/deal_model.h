@@ -189,6 +189,9 @@ void reset_deal_for_dealer(int new_dealer);
 // seat shown with its dummy suit order, no highlights, no doubling, no call
 // pending, nothing being entered and nothing unsaved.
 void reset_seats_for_new_file();
+// A deal read as text has no contract: South to play with spades chosen and
+// no card selected, South dealing, three auction rows, nobody vulnerable.
+void clear_contract_for_text_deal();
 // Recounts suit_length for the seats and suits in the inclusive ranges from
 // the owners (played cards, with negative owners, are not counted).
 void count_suit_lengths(int first_seat, int last_seat, int first_suit, int last_suit);

@@ -94,12 +94,7 @@ void reset_per_file_state() {
 
 // Reads a script whole into script_text, counting its deal records.
 void read_script() {
-  deal_record_count = 0;
-  trick_display_w = 0;
-  deal_record_index = 0;
-  heading_count = 0;
-  pairs_event = 0;
-  scoring_form = 0;
+  reset_script_counts_for_reading();
   if (!open_content_stream(current_path)) return;  // a missing script loads nothing
   int length = 0;
   for (;;) {
@@ -175,16 +170,7 @@ void read_plain_text_deal(int first_byte) {
   if (pending_cr && length < 499999) script_text[length++] = 13;
   script_text[length] = 0;
   content_stream.close();
-  seat_to_play = 1;
-  selected_suit = 1;
-  selected_rank = 15;
-  dealer = 1;
-  auction_rows = 3;
-  ns_vulnerable = ew_vulnerable = 0;
-  contract_level = 0;
-  last_bid_strain = 0;
-  last_bidder = 0;
-  doubling = 0;
+  clear_contract_for_text_deal();
   page_last = -1;
   if (chapter_page > 0 && !opening_link_id) chapter_page = 0;
   building_text_deal = 1;

@@ -31,3 +31,5 @@ void clear_segment_table();
 // the result line, the replay and typed-key states, the trick displays, the
 // score view and the take-back counts; the auction is hidden outside a book.
 void reset_script_for_new_file(int book_is_open);
+// Before a script is read: no deal records, headings or event scoring yet.
+void reset_script_counts_for_reading();
