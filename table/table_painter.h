@@ -52,9 +52,6 @@ std::string rank_text(int rank);
 // The text of a seat's name box: the seat name, or with the player's name in
 // a team match or once player names were given.
 std::string name_box_text(int seat);
-// The book title as the title box shows it, in up to two lines; returns the
-// number of lines.
-int book_title_lines(std::string lines[3]);
 
 // Clears every hit rectangle of the table (done at the start of each paint).
 void clear_table_hit_rects();

@@ -27,6 +27,7 @@
 #include "table/table_geometry.h"
 #include "table/table_input.h"
 #include "table/table_painter.h"
+#include "table/title_box.h"
 
 namespace table_fixture {
 
