@@ -330,6 +330,14 @@ DialogState* dialog_state(WindowHandle w) {
   return r && r->kind == WindowKind::dialog ? static_cast<DialogState*>(r->control.get()) : nullptr;
 }
 
+// The character set of a dialog's control texts: Shift-JIS in a dialog of a
+// Shift-JIS font, else Windows-1252 as everywhere in controls.
+int text_charset(WindowHandle dialog) {
+  const DialogState* st = dialog_state(dialog);
+  return st && st->spec.font.valid() && st->spec.font.spec().charset == charset_shiftjis ? charset_shiftjis
+                                                                                          : charset_ansi;
+}
+
 QWidget* item_widget(WindowHandle dialog, unsigned id) {
   WindowRecord* item = record_of(child_by_id(dialog, id));
   return item ? item->foreign_widget : nullptr;
@@ -378,7 +386,7 @@ void send_item_command(WindowHandle dialog, unsigned id, unsigned code) {
 
 QWidget* make_control(WindowHandle dialog, QWidget* parent, const ControlSpec& c, const QFont* font) {
   QWidget* w = nullptr;
-  const QString text = qstring_of(c.text);
+  const QString text = qstring_of(c.text, text_charset(dialog));
   const unsigned id = c.id;
   switch (c.kind) {
     case ControlKind::check_box: {
@@ -713,7 +721,7 @@ bool item_text_all_selected(WindowHandle dialog, unsigned id) {
 void set_item_text(WindowHandle dialog, unsigned id, const std::string& text) {
   QWidget* w = item_widget(dialog, id);
   if (WindowRecord* r = record_of(child_by_id(dialog, id))) r->text = text;
-  const QString q = qstring_of(text);
+  const QString q = qstring_of(text, text_charset(dialog));
   if (auto* b = dynamic_cast<QAbstractButton*>(w)) b->setText(q);
   else if (auto* l = dynamic_cast<QLabel*>(w)) l->setText(q);
   else if (auto* e = dynamic_cast<QLineEdit*>(w)) e->setText(q);
@@ -722,10 +730,11 @@ void set_item_text(WindowHandle dialog, unsigned id, const std::string& text) {
 
 std::string item_text(WindowHandle dialog, unsigned id) {
   QWidget* w = item_widget(dialog, id);
-  if (auto* e = dynamic_cast<QLineEdit*>(w)) return bytes_of(e->text());
-  if (auto* b = dynamic_cast<QAbstractButton*>(w)) return bytes_of(b->text());
-  if (auto* l = dynamic_cast<QLabel*>(w)) return bytes_of(l->text());
-  if (auto* c = dynamic_cast<QComboBox*>(w)) return bytes_of(c->currentText());
+  const int charset = text_charset(dialog);
+  if (auto* e = dynamic_cast<QLineEdit*>(w)) return bytes_of(e->text(), charset);
+  if (auto* b = dynamic_cast<QAbstractButton*>(w)) return bytes_of(b->text(), charset);
+  if (auto* l = dynamic_cast<QLabel*>(w)) return bytes_of(l->text(), charset);
+  if (auto* c = dynamic_cast<QComboBox*>(w)) return bytes_of(c->currentText(), charset);
   return {};
 }
 
@@ -804,12 +813,12 @@ int list_add(WindowHandle dialog, unsigned id, const std::string& text) {
   QWidget* w = item_widget(dialog, id);
   if (auto* c = dynamic_cast<QComboBox*>(w)) {
     const QSignalBlocker quiet(c);
-    c->addItem(qstring_of(text));
+    c->addItem(qstring_of(text, text_charset(dialog)));
     return c->count() - 1;
   }
   if (auto* l = dynamic_cast<QListWidget*>(w)) {
     const QSignalBlocker quiet(l);
-    l->addItem(qstring_of(text));
+    l->addItem(qstring_of(text, text_charset(dialog)));
     return l->count() - 1;
   }
   return -1;
@@ -842,9 +851,11 @@ int list_count(WindowHandle dialog, unsigned id) {
 
 std::string list_text(WindowHandle dialog, unsigned id, int index) {
   QWidget* w = item_widget(dialog, id);
-  if (auto* c = dynamic_cast<QComboBox*>(w)) return index >= 0 && index < c->count() ? bytes_of(c->itemText(index)) : "";
+  const int charset = text_charset(dialog);
+  if (auto* c = dynamic_cast<QComboBox*>(w))
+    return index >= 0 && index < c->count() ? bytes_of(c->itemText(index), charset) : "";
   if (auto* l = dynamic_cast<QListWidget*>(w))
-    return index >= 0 && index < l->count() ? bytes_of(l->item(index)->text()) : "";
+    return index >= 0 && index < l->count() ? bytes_of(l->item(index)->text(), charset) : "";
   return {};
 }
 
@@ -878,7 +889,7 @@ void edit_item(WindowHandle dialog, unsigned id, const std::string& text) {
   WindowRecord* r = record_of(child_by_id(dialog, id));
   auto* edit = r ? dynamic_cast<QLineEdit*>(r->foreign_widget) : nullptr;
   if (!edit || !edit->isEnabled()) return;
-  edit->setText(qstring_of(text));
+  edit->setText(qstring_of(text, text_charset(dialog)));
   emit edit->textEdited(edit->text());
 }
 }  // namespace test

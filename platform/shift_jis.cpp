@@ -1,9 +1,10 @@
-// Shift-JIS text (character set 128) to Qt strings, through Qt's code page
-// 932 decoder. Characters are cut out here, so that a lead byte without its
+// Shift-JIS text (character set 128) to Qt strings and back, through Qt's
+// code page 932 converters. Characters are cut out here, so that a lead byte without its
 // trail byte, a trail byte out of range or an unassigned pair becomes one '?'
 // and never takes its neighbours with it.
 #include <QByteArray>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include "platform/text_encoding.h"
 #include "platform/window_internal.h"
@@ -46,6 +47,25 @@ QString decode_shift_jis(std::string_view bytes) {
     }
   }
   return QString::fromUcs4(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+std::string encode_shift_jis(const QString& text) {
+  static thread_local QStringEncoder encoder("Shift_JIS", QStringEncoder::Flag::Stateless);
+  std::string out;
+  for (char32_t c : text.toStdU32String()) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c >= 0xFF61 && c <= 0xFF9F) {
+      out += static_cast<char>(0xA1 + (c - 0xFF61));
+    } else {
+      // The encoder writes a substitute pair for what it cannot hold: only a
+      // pair that reads back as the character is kept.
+      const QString one = QString::fromUcs4(&c, 1);
+      const std::string pair = QByteArray(encoder(one)).toStdString();
+      out += pair.size() == 2 && decode_shift_jis(pair) == one ? pair : std::string("?");
+    }
+  }
+  return out;
 }
 
 }  // namespace platform

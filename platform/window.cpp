@@ -360,6 +360,7 @@ QString qstring_of(std::string_view bytes, int charset) {
 }
 
 std::string bytes_of(const QString& text, int charset) {
+  if (charset == charset_shiftjis) return encode_shift_jis(text);
   std::string out;
   for (char32_t c : text.toStdU32String()) {
     int b = encode_char(c, charset);

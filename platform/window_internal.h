@@ -98,7 +98,8 @@ void record_opened(const std::string& what);
 
 // Qt strings from our bytes and back.
 QString qstring_of(std::string_view bytes, int charset = 0);
-QString decode_shift_jis(std::string_view bytes);  // shift_jis.cpp
+QString decode_shift_jis(std::string_view bytes);    // shift_jis.cpp
+std::string encode_shift_jis(const QString& text);  // '?' for what it cannot hold
 std::string bytes_of(const QString& text, int charset = 0);
 QImage::Format picture_format();
 // The Qt font a Font draws and measures with, so that Qt's own controls show

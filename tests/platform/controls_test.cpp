@@ -4,6 +4,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <cstring>
 #include <fstream>
@@ -185,6 +187,30 @@ TEST_F(ControlsTest, DialogControlsTakeTheCanvasFont) {
     EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Serif");
     EXPECT_EQ(QFontMetrics(label->font()).height(), canvas.text_metrics().height);
     EXPECT_LE(QFontMetrics(label->font()).height(), 20);
+    return answer_ok;
+  });
+  EXPECT_EQ(run_dialog(owner, spec, [](WindowHandle, unsigned, std::uintptr_t, std::intptr_t) -> long { return 0; }),
+            answer_ok);
+}
+
+// In a dialog of a Shift-JIS font the control texts are Shift-JIS both ways;
+// what the code page cannot hold comes back as '?'.
+TEST_F(ControlsTest, ShiftJisDialogShowsAndReadsJapanese) {
+  FontSpec font;
+  font.face = "MS PGothic";
+  font.height = -16;
+  font.charset = charset_shiftjis;
+  DialogSpec spec;
+  spec.font = Font(font);
+  spec.controls.push_back(ControlSpec{ControlKind::static_text, 10, "\x93\xFA\x96\x7B", Rect{5, 5, 90, 30}});
+  spec.controls.push_back(ControlSpec{ControlKind::edit_box, 20, "", Rect{5, 40, 190, 60}});
+  test::set_dialog_hook([&](WindowHandle d, const DialogSpec&) {
+    EXPECT_EQ(static_cast<QLabel*>(dialog_item(d, 10)->foreign_widget)->text(), QString::fromUtf8("日本"));
+    auto* edit = static_cast<QLineEdit*>(dialog_item(d, 20)->foreign_widget);
+    edit->setText(QString::fromUtf8("語ｱA€"));
+    EXPECT_EQ(item_text(d, 20), "\x8C\xEA\xB1" "A?");
+    set_item_text(d, 20, "\x82\xC5\x82\xB7");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("です"));
     return answer_ok;
   });
   EXPECT_EQ(run_dialog(owner, spec, [](WindowHandle, unsigned, std::uintptr_t, std::intptr_t) -> long { return 0; }),
