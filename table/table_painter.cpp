@@ -1,7 +1,8 @@
 // The table painter: the frame of every paint of the table window (the
 // off-screen picture, the choice of view, the one copy to the window) and the
-// first sections of the table: background, title box (title_box.cpp), the dummy's columns, the
-// four hands with their name boxes and markers, and the quitted tricks.
+// first sections of the table: background, title box (title_box.cpp), the
+// dummy's columns, the four hands with their name boxes and markers, and the
+// quitted tricks.
 //
 // Invariant: every hit rectangle is emptied at the start of each paint and
 // set only for what that paint drew; nothing is drawn outside the paint
@@ -364,54 +365,57 @@ void draw_marker(Canvas& dc, int position, int seat, const Rect& name_box) {
 }
 
 // ---------------------------------------------------------------- hands as card pictures
-void draw_picture_hand(Canvas& dc, int position, int seat) {
-  const int step = hand_card_step();
-  const int x0 = hand_position(position, 0);
-  const int y = hand_position(position, 1);
-  const bool shown = seat_visibility[seat] == -1;
-  const bool raise_ok = selection_shifts() && (pass_count == 3 || entry_active == 1);
-  int x = x0;
-  if (shown) {
-    int order[5] = {0, 0, 0, 0, 0};
-    int n = order_suits(seat, order, false);
-    struct Slot { int suit, rank; bool draw; };
-    Slot slots[14];
-    int count = 0;
-    // At most thirteen cards are laid out, even for a damaged deal that gives
-    // the seat more.
-    for (int i = 1; i <= n && count < 13; ++i)
-      for (int rank = 14; rank >= 2 && count < 13; --rank) {
-        int suit = order[i];
-        int owner = card_owner[suit][rank];
-        if (owner == seat) {
-          slots[count++] = {suit, rank, !flying(suit, rank)};
-        } else if (owner == -seat && show_played_cards == 1) {
-          slots[count++] = {suit, rank, !card_in_current_trick(suit, rank)};
-        }
+struct HandSlot { int suit, rank; bool draw; };
+
+// A shown hand's cards in suit order, high to low: the held ones (the one in
+// flight not drawn) and, with "Show played cards", the played ones (a gap for
+// the one in the current trick). At most thirteen are laid out, even for a
+// damaged deal that gives the seat more. Returns the count.
+int lay_out_shown_hand(int seat, HandSlot slots[14]) {
+  int order[5] = {0, 0, 0, 0, 0};
+  int n = order_suits(seat, order, false);
+  int count = 0;
+  for (int i = 1; i <= n && count < 13; ++i)
+    for (int rank = 14; rank >= 2 && count < 13; --rank) {
+      int suit = order[i];
+      int owner = card_owner[suit][rank];
+      if (owner == seat) {
+        slots[count++] = {suit, rank, !flying(suit, rank)};
+      } else if (owner == -seat && show_played_cards == 1) {
+        slots[count++] = {suit, rank, !card_in_current_trick(suit, rank)};
       }
-    for (int i = 0; i < count; ++i) {
-      const Slot& c = slots[i];
-      bool raised = raise_ok && c.suit == selected_suit && c.rank == selected_rank && card_owner[c.suit][c.rank] == seat;
-      int cy = raised ? y - 10 : y;
-      int next = i + 1 < count ? x + step : x + card_width;
-      if (c.draw) {
-        // Only the strip that the next card leaves visible is drawn (the
-        // raised card shows its top edge above the next one: drawn whole).
-        bool next_raised = i + 1 < count && raise_ok && slots[i + 1].suit == selected_suit &&
-                           slots[i + 1].rank == selected_rank;
-        int strip = (i + 1 < count && !raised && !next_raised) ? step : 0;
-        draw_card_face(dc, c.suit, c.rank, card_variant(c.suit, c.rank), x, cy,
-                       card_covered_height + 6 + (raised ? 5 : 0), 1, strip);
-        if (card_digits[seat][c.suit] > 0)
-          dc.fill_rect({x, cy + card_height * 3 / 5, next, cy + card_covered_height + 6}, script_colour_of(card_digits[seat][c.suit]));
-        card_rects[c.suit][c.rank] = {x, cy, next, cy + card_covered_height + (raised ? 10 : 0)};
-      }
-      x += step;
     }
-    return;
+  return count;
+}
+
+void draw_shown_picture_hand(Canvas& dc, int seat, int x, int y, int step) {
+  const bool raise_ok = selection_shifts() && (pass_count == 3 || entry_active == 1);
+  HandSlot slots[14];
+  const int count = lay_out_shown_hand(seat, slots);
+  for (int i = 0; i < count; ++i) {
+    const HandSlot& c = slots[i];
+    bool raised = raise_ok && c.suit == selected_suit && c.rank == selected_rank && card_owner[c.suit][c.rank] == seat;
+    int cy = raised ? y - 10 : y;
+    int next = i + 1 < count ? x + step : x + card_width;
+    if (c.draw) {
+      // Only the strip that the next card leaves visible is drawn (the
+      // raised card shows its top edge above the next one: drawn whole).
+      bool next_raised = i + 1 < count && raise_ok && slots[i + 1].suit == selected_suit &&
+                         slots[i + 1].rank == selected_rank;
+      int strip = (i + 1 < count && !raised && !next_raised) ? step : 0;
+      draw_card_face(dc, c.suit, c.rank, card_variant(c.suit, c.rank), x, cy,
+                     card_covered_height + 6 + (raised ? 5 : 0), 1, strip);
+      if (card_digits[seat][c.suit] > 0)
+        dc.fill_rect({x, cy + card_height * 3 / 5, next, cy + card_covered_height + 6}, script_colour_of(card_digits[seat][c.suit]));
+      card_rects[c.suit][c.rank] = {x, cy, next, cy + card_covered_height + (raised ? 10 : 0)};
+    }
+    x += step;
   }
-  // A hidden hand: one back for each card held; the card flying from it leaves
-  // a gap in the middle.
+}
+
+// A hidden hand: one back for each card held; the card flying from it leaves
+// a gap in the middle.
+void draw_hidden_picture_hand(Canvas& dc, int seat, int x, int y, int step) {
   int held = cards_held(seat);
   int gap = -1;
   if (flight_type == flight_hand_to_trick && flight_to_trick == 1 && current_trick >= 1 && current_trick <= 13 &&
@@ -422,6 +426,16 @@ void draw_picture_hand(Canvas& dc, int position, int seat) {
     if (i != gap) draw_card_back(dc, x, y, 0, card_covered_height + 6, 1, covered ? step : 0);
     x += step;
   }
+}
+
+void draw_picture_hand(Canvas& dc, int position, int seat) {
+  const int step = hand_card_step();
+  const int x = hand_position(position, 0);
+  const int y = hand_position(position, 1);
+  if (seat_visibility[seat] == -1)
+    draw_shown_picture_hand(dc, seat, x, y, step);
+  else
+    draw_hidden_picture_hand(dc, seat, x, y, step);
 }
 
 // ---------------------------------------------------------------- hands as text
@@ -548,44 +562,58 @@ void draw_text_hand(Canvas& dc, int seat, int u, const Rect& hand) {
   for (int suit = 1; suit <= 4; ++suit) draw_text_suit_line(dc, seat, suit, u, hand);
 }
 
+// A seat with card pictures: its cards (unless the dummy's columns show
+// them), the hand box, and the name box below the cards' covered part, or for
+// the dummy's columns at the top the strip above them.
+void draw_picture_seat(Canvas& dc, int position, int seat, bool columns) {
+  const int x = hand_position(position, 3);
+  int y = hand_position(position, 4);
+  const int width = hand_position(position, 5);
+  const int covered = big_cards_active ? card_covered_height : 74;
+  const bool in_columns = columns && seat == dummy;
+  if (!big_cards_active) y = std::max(y, 1);
+  Rect hand{x, y, x + width, y + card_height};
+  hand_box_rects[position] = hand;
+  Rect name;
+  if (in_columns && position == 3) {
+    name = {x, y, x + width, y + card_height - covered};
+  } else {
+    if (!in_columns) draw_picture_hand(dc, position, seat);
+    int top = y + covered;
+    if (position == 3 && play_state() == 1 && !in_columns) {
+      int cards_y = hand_position(3, 1);
+      top = cards_y + covered;
+      hand.top = cards_y;
+      hand.bottom = cards_y + card_height;
+      hand_box_rects[position] = hand;
+    }
+    name = {x, top, x + width, top + card_height - covered};
+  }
+  draw_name_box(dc, position, seat, name);
+  draw_marker(dc, position, seat, name);
+}
+
+// A seat as text: the hand box five rows of u high, its first row the name box.
+void draw_text_seat(Canvas& dc, int position, int seat, int u) {
+  const int x = hand_position(position, 3);
+  const int y = hand_position(position, 4);
+  const int width = hand_position(position, 5);
+  Rect hand{x, y, x + width, y + u * 5};
+  hand_box_rects[position] = hand;
+  box(dc, hand, seat == dummy ? dummy_brush.colour : hand_brush.colour, 10);
+  draw_name_box(dc, position, seat, {x, y, x + width, y + u});
+  draw_marker(dc, position, seat, {x, y, x + width, y + u});
+  draw_text_hand(dc, seat, u, hand);
+}
+
 void draw_hands(Canvas& dc, bool columns, int u) {
-  const bool pictures = pictures_of_cards == 1;
-  const int R = u * 5;
   for (int position = 1; position <= 4; ++position) {
     int seat = screen_to_seat(position);
     if (!valid_seat(seat)) continue;
-    int x = hand_position(position, 3);
-    int y = hand_position(position, 4);
-    int width = hand_position(position, 5);
-    if (pictures) {
-      if (!big_cards_active) y = std::max(y, 1);
-      Rect hand{x, y, x + width, y + card_height};
-      hand_box_rects[position] = hand;
-      Rect name;
-      if (columns && seat == dummy && position == 3) {
-        name = {x, y, x + width, y + card_height - (big_cards_active ? card_covered_height : 74)};
-      } else {
-        if (!(columns && seat == dummy)) draw_picture_hand(dc, position, seat);
-        int top = y + (big_cards_active ? card_covered_height : 74);
-        if (position == 3 && play_state() == 1 && !(columns && seat == dummy)) {
-          int cards_y = hand_position(3, 1);
-          top = cards_y + (big_cards_active ? card_covered_height : 74);
-          hand.top = cards_y;
-          hand.bottom = cards_y + card_height;
-          hand_box_rects[position] = hand;
-        }
-        name = {x, top, x + width, top + card_height - (big_cards_active ? card_covered_height : 74)};
-      }
-      draw_name_box(dc, position, seat, name);
-      draw_marker(dc, position, seat, name);
-    } else {
-      Rect hand{x, y, x + width, y + R};
-      hand_box_rects[position] = hand;
-      box(dc, hand, seat == dummy ? dummy_brush.colour : hand_brush.colour, 10);
-      draw_name_box(dc, position, seat, {x, y, x + width, y + u});
-      draw_marker(dc, position, seat, {x, y, x + width, y + u});
-      draw_text_hand(dc, seat, u, hand);
-    }
+    if (pictures_of_cards == 1)
+      draw_picture_seat(dc, position, seat, columns);
+    else
+      draw_text_seat(dc, position, seat, u);
   }
 }
 
