@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/text_encoding.h"
+
 namespace {
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -75,7 +77,7 @@ MarkupItem MarkupReader::take_word() {
 
 int MarkupReader::scan_to(int t, unsigned char stop) const {
   while (!at_end(t) && byte(t) != 0 && byte(t) != stop) {
-    if (double_byte_ && is_double_byte_lead(byte(t)) && !at_end(t + 1) && byte(t + 1) != 0) ++t;
+    if (double_byte_ && platform::is_shift_jis_lead(byte(t)) && !at_end(t + 1) && byte(t + 1) != 0) ++t;
     ++t;
   }
   return t;
@@ -112,7 +114,7 @@ MarkupItem MarkupReader::next() {
     const int here = position_;
     const unsigned char c = byte(here);
 
-    if (double_byte_ && is_double_byte_lead(c) && !at_end(here + 1) && byte(here + 1) != 0) {
+    if (double_byte_ && platform::is_shift_jis_lead(c) && !at_end(here + 1) && byte(here + 1) != 0) {
       if (word_length_ >= markup_word_size - 2) return take_word();  // the pair goes whole into the next word
       append(static_cast<char>(c), here);
       append(static_cast<char>(byte(here + 1)), here + 1);
@@ -299,7 +301,7 @@ MarkupItem MarkupReader::next() {
     position_ = here + 1;
     // The rest of a run of plain bytes in one go.
     while (position_ < length_ && word_length_ < markup_word_size - 1 && plain_bytes.plain[byte(position_)] &&
-           !(double_byte_ && is_double_byte_lead(byte(position_))))
+           !(double_byte_ && platform::is_shift_jis_lead(byte(position_))))
       word_[word_length_++] = text_[position_++];
   }
 }

@@ -8,9 +8,6 @@
 #include <string>
 #include <string_view>
 
-// A Shift-JIS lead byte: 0x81 to 0x9F and 0xE0 to 0xFC.
-constexpr bool is_double_byte_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 constexpr int markup_word_size = 500;  // 499 bytes and a terminator
 
 // Suit bytes inside page text.
