@@ -247,6 +247,53 @@ bool dummy_columns_drawn() {
   return (seat_at_bottom == 0 && sr_flag != 1) || seat_to_screen(dummy) == 3;
 }
 
+// The dummy's cards of a suit from the ace down: the held ones, and the
+// played ones while they are shown. Returns the count.
+int dummy_column_ranks(int suit, int ranks[14]) {
+  int count = 0;
+  for (int rank = 14; rank >= 2; --rank) {
+    int owner = card_owner[suit][rank];
+    if (owner == dummy || (owner == -dummy && played_shown())) ranks[count++] = rank;
+  }
+  return count;
+}
+
+// How much lower each next card of column col starts: a fifth of a card, or
+// a sixth for a long column.
+int dummy_column_step(int col, int suit, int count) {
+  const int held = suit_length[dummy][suit];
+  bool long_column = (short_table == 1 && played_shown() && count > 4) || (!played_shown() && held > 4);
+  int k = long_column && (big_cards_active == 0 || big_deal != 1 || col == 2 || col == 3) ? 6 : 5;
+  return card_height / k - (k == 6 ? 1 : 0) + ((big_deal == 1 || big_cards_active == 1) ? 2 : 0);
+}
+
+// One column down from top; a card of the current trick keeps its space
+// empty except while the trick is gathered. Returns the column's bottom.
+int draw_dummy_column(Canvas& dc, int suit, int x, int top, int step, const int ranks[14], int count) {
+  const bool gathering = flight_type == flight_trick_to_quitted || flight_type == flight_trick_to_quitted_sideways;
+  int y = top;
+  for (int i = 0; i < count; ++i) {
+    int rank = ranks[i];
+    bool in_trick = card_owner[suit][rank] < 0 && card_in_current_trick(suit, rank);
+    bool last = i == count - 1;
+    int cx = x;
+    if (suit == selected_suit && rank == selected_rank && card_owner[suit][rank] == dummy && selection_shifts())
+      cx -= 10;
+    if (!(in_trick && !gathering) && !flying(suit, rank)) {
+      bool covered = !last && !(suit == selected_suit && ranks[i + 1] == selected_rank);
+      draw_card_face(dc, suit, rank, card_variant(suit, rank), cx, y, covered ? step : card_height, 1);
+      if (card_digits[dummy][suit] > 0)
+        dc.fill_rect({cx + card_width * 2 / 3, y, cx + card_width, y + (last ? card_height : step)},
+                     script_colour_of(card_digits[dummy][suit]));
+      card_rects[suit][rank] = {cx, y, cx + card_width, y + (last ? card_height : step)};
+    }
+    y += step;
+  }
+  return count > 0 ? y - step + card_height : top;
+}
+
+// The columns centred across the table under the top hand's name box; their
+// bottoms and edges are recorded for the card flights.
 void draw_dummy_columns(Canvas& dc) {
   int order[5] = {0, 0, 0, 0, 0};
   int n = order_suits(dummy, order, true);
@@ -257,37 +304,11 @@ void draw_dummy_columns(Canvas& dc) {
   const int top = hand_position(3, 1) - 1;
   dummy_columns_bottom = top;
   for (int i = 0; i < 5; ++i) dummy_column_bottoms[i] = top;
-  bool gathering = flight_type == flight_trick_to_quitted || flight_type == flight_trick_to_quitted_sideways;
   for (int col = 1; col <= n; ++col) {
     int suit = order[col];
-    int held = suit_length[dummy][suit];
-    int ranks[14], count = 0;
-    for (int rank = 14; rank >= 2; --rank) {
-      int owner = card_owner[suit][rank];
-      if (owner == dummy || (owner == -dummy && played_shown())) ranks[count++] = rank;
-    }
-    bool long_column = (short_table == 1 && played_shown() && count > 4) || (!played_shown() && held > 4);
-    int k = long_column && (big_cards_active == 0 || big_deal != 1 || col == 2 || col == 3) ? 6 : 5;
-    int step = card_height / k - (k == 6 ? 1 : 0) + ((big_deal == 1 || big_cards_active == 1) ? 2 : 0);
-    int y = top;
-    for (int i = 0; i < count; ++i) {
-      int rank = ranks[i];
-      bool in_trick = card_owner[suit][rank] < 0 && card_in_current_trick(suit, rank);
-      bool last = i == count - 1;
-      int cx = x;
-      if (suit == selected_suit && rank == selected_rank && card_owner[suit][rank] == dummy && selection_shifts())
-        cx -= 10;
-      if (!(in_trick && !gathering) && !flying(suit, rank)) {
-        bool covered = !last && !(suit == selected_suit && ranks[i + 1] == selected_rank);
-        draw_card_face(dc, suit, rank, card_variant(suit, rank), cx, y, covered ? step : card_height, 1);
-        if (card_digits[dummy][suit] > 0)
-          dc.fill_rect({cx + card_width * 2 / 3, y, cx + card_width, y + (last ? card_height : step)},
-                       script_colour_of(card_digits[dummy][suit]));
-        card_rects[suit][rank] = {cx, y, cx + card_width, y + (last ? card_height : step)};
-      }
-      y += step;
-    }
-    int bottom = count > 0 ? y - step + card_height : top;
+    int ranks[14];
+    int count = dummy_column_ranks(suit, ranks);
+    int bottom = draw_dummy_column(dc, suit, x, top, dummy_column_step(col, suit, count), ranks, count);
     dummy_column_bottoms[col] = bottom;
     dummy_columns_bottom = std::max(dummy_columns_bottom, bottom);
     dummy_columns_right = x + card_width;
