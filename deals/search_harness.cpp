@@ -63,15 +63,10 @@ void open_parse_dialog() {
   spec.caption = "Parse";
   spec.width = 260;
   spec.height = 300;
-  platform::ControlSpec list;
-  list.kind = platform::ControlKind::list_box;
-  list.id = parse_list_id;
-  list.rect = platform::rect_of_size(10, 10, 240, 240);
-  platform::ControlSpec ok;
-  ok.kind = platform::ControlKind::push_button;
-  ok.id = platform::answer_ok;
-  ok.text = "OK";
-  ok.rect = platform::rect_of_size(90, 260, 80, 28);
-  spec.controls = {list, ok};
+  spec.controls = {
+      platform::control_spec(platform::ControlKind::list_box, parse_list_id, "",
+                             platform::rect_of_size(10, 10, 240, 240)),
+      platform::control_spec(platform::ControlKind::push_button, platform::answer_ok, "OK",
+                             platform::rect_of_size(90, 260, 80, 28))};
   platform::run_dialog(play_window, spec, parse_dialog_proc);
 }

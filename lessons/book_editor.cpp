@@ -15,11 +15,7 @@ namespace {
 
 platform::ControlSpec field(platform::ControlKind kind, unsigned id, const char* text, int x, int y, int w, int h,
                             int limit = 0) {
-  platform::ControlSpec c;
-  c.kind = kind;
-  c.id = id;
-  c.text = text;
-  c.rect = platform::rect_of_size(x, y, w, h);
+  platform::ControlSpec c = platform::control_spec(kind, id, text, platform::rect_of_size(x, y, w, h));
   c.text_limit = limit;
   return c;
 }

@@ -75,35 +75,21 @@ void open_constraint_dialog() {
   spec.width = 300;
   spec.height = 250;
   const char* const rows[] = {"Spades", "Hearts", "Diamonds", "Clubs", "Points"};
-  for (int row = 0; row < 5; ++row) {
-    platform::ControlSpec label;
-    label.kind = platform::ControlKind::static_text;
-    label.text = rows[row];
-    label.rect = platform::rect_of_size(10, 12 + 30 * row, 90, 20);
-    spec.controls.push_back(label);
-    for (int end = 0; end < 2; ++end) {
-      platform::ControlSpec edit;
-      edit.kind = platform::ControlKind::edit_box;
-      edit.id = boxes_first_length_id + static_cast<unsigned>(2 * row + end);
-      edit.rect = platform::rect_of_size(110 + 70 * end, 10 + 30 * row, 60, 22);
-      edit.text_limit = 2;
-      spec.controls.push_back(edit);
-    }
-  }
-  const std::pair<unsigned, const char*> choosers[2] = {{boxes_set_id, "Set"}, {boxes_question_id, "Question"}};
-  for (int i = 0; i < 2; ++i) {
-    platform::ControlSpec label;
-    label.kind = platform::ControlKind::static_text;
-    label.text = choosers[i].second;
-    label.rect = platform::rect_of_size(10, 172 + 30 * i, 90, 20);
-    spec.controls.push_back(label);
-    platform::ControlSpec edit;
-    edit.kind = platform::ControlKind::edit_box;
-    edit.id = choosers[i].first;
-    edit.rect = platform::rect_of_size(110, 170 + 30 * i, 60, 22);
-    edit.text_limit = 1;
+  // A label at (10, y + 2), then an edit box of `limit` characters at (x, y).
+  auto add_field = [&spec](const char* label, unsigned id, int x, int y, int limit) {
+    if (label) spec.controls.push_back(platform::control_spec(platform::ControlKind::static_text, 0, label,
+                                                               platform::rect_of_size(10, y + 2, 90, 20)));
+    platform::ControlSpec edit =
+        platform::control_spec(platform::ControlKind::edit_box, id, "", platform::rect_of_size(x, y, 60, 22));
+    edit.text_limit = limit;
     spec.controls.push_back(edit);
-  }
+  };
+  for (int row = 0; row < 5; ++row)
+    for (int end = 0; end < 2; ++end)
+      add_field(end == 0 ? rows[row] : nullptr, boxes_first_length_id + static_cast<unsigned>(2 * row + end),
+                110 + 70 * end, 10 + 30 * row, 2);
+  const std::pair<unsigned, const char*> choosers[2] = {{boxes_set_id, "Set"}, {boxes_question_id, "Question"}};
+  for (int i = 0; i < 2; ++i) add_field(choosers[i].second, choosers[i].first, 110, 170 + 30 * i, 1);
   constraint_dialog = platform::create_modeless_dialog(play_window, spec, constraint_dialog_proc);
 }
 

@@ -46,11 +46,8 @@ platform::WindowHandle open_progress_box() {
   spec.caption = "Expand";
   spec.width = 240;
   spec.height = 80;
-  platform::ControlSpec count;
-  count.kind = platform::ControlKind::static_text;
-  count.id = progress_id;
-  count.rect = platform::rect_of_size(10, 10, 220, 24);
-  spec.controls.push_back(count);
+  spec.controls.push_back(platform::control_spec(platform::ControlKind::static_text, progress_id, "",
+                                                 platform::rect_of_size(10, 10, 220, 24)));
   return platform::create_modeless_dialog(play_window, spec, expand_proc);
 }
 
