@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "deals/deal_model.h"
@@ -18,6 +19,7 @@
 #include "shell/options.h"
 #include "table/decks_layout.h"
 #include "table/play_window.h"
+#include "table/table_geometry.h"
 #include "table/table_fonts.h"
 
 platform::Bitmap deck_bitmaps[2][3];
@@ -157,6 +159,31 @@ std::string corner_rank_text(int rank) {
   return std::string(1, letter);
 }
 
+// The ten's "10" in the upright corner, from x + 2: narrowed when the rank
+// font would make it wider than the strip an overlapped card shows in a hand,
+// so that the next card never covers its "0".
+void draw_big_ten_index(platform::Canvas& dc, int x, int y) {
+  struct Narrowed {
+    std::shared_ptr<platform::FontImpl> of;
+    int room = 0;
+    platform::Font font;
+  };
+  static Narrowed narrowed;
+  const int room = hand_card_step() - 4;
+  dc.select_font(big_card_rank_font);
+  const int natural = dc.text_extent("10").width;
+  if (natural > room && room > 0) {
+    if (narrowed.of != big_card_rank_font.impl_ || narrowed.room != room) {
+      platform::FontSpec spec = big_card_rank_font.spec();
+      spec.width = std::max(1, dc.text_metrics().average_char_width * room / natural);
+      narrowed = {big_card_rank_font.impl_, room, platform::Font(spec)};
+    }
+    dc.select_font(narrowed.font);
+  }
+  dc.text_out(x + 2, y + 2, "10");
+  dc.select_font(big_card_rank_font);
+}
+
 void draw_big_face(platform::Canvas& dc, int x, int y, int width, int height, int src_x, int src_y, int variant) {
   const int bw = card_width, bh = card_height;
   const platform::Rect visible{x, y, x + std::min(width, bw), y + height};
@@ -182,7 +209,9 @@ void draw_big_face(platform::Canvas& dc, int x, int y, int width, int height, in
   std::string text = corner_rank_text(rank);
   char glyph[2] = {suit_glyph(suit), 0};
   dc.select_font(big_card_rank_font);
-  if (text.size() == 2) {
+  if (rank == 10) {
+    draw_big_ten_index(dc, x, y);
+  } else if (text.size() == 2) {
     dc.text_out(x + 2, y + 2, text.substr(0, 1));
     dc.text_out(x + 13, y + 2, text.substr(1, 1));
   } else {

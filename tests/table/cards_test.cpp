@@ -124,10 +124,13 @@ TEST_F(Cards, TheTensIndexFitsInTheStripOfAnOverlappedCard) {
         dc.fill_rect({0, 0, card_width + 4, card_height + 4}, felt);
         draw_card_face(dc, suit, 10, deck_normal, 0, 0, card_height, 1);
         if (suit == 2) dc.save_png(test_support::output_folder() / ("card_ten_" + std::to_string(style) + std::to_string(big) + ".png"));
-        // The index figures: the top corner, left of the pips, right of the border.
+        // The index figures: the top corner, left of the pips, right of the
+        // border (a big card's pips start below its index rows, so its whole
+        // corner is searched).
         int right = -1;
+        const int corner_right = card_width * (big ? 40 : 21) / 100;
         for (int y = 2; y < card_height * 15 / 100; ++y)
-          for (int x = 2; x < card_width * 21 / 100; ++x) {
+          for (int x = 2; x < corner_right; ++x) {
             const platform::Colour c = dc.pixel(x, y);
             if (c != rgb(255, 255, 255) && c != felt) right = std::max(right, x);
           }
